@@ -1,0 +1,71 @@
+#include "engine/scene/TouchRouter.h"
+
+namespace engine {
+namespace {
+
+// Those that may be offered a touch at the point, in drawing order.
+void collectTouchable(Node& node, Point world, Node::Children& found) {
+    if (!node.isDrawn()) return;
+    const bool reachesChildren = !node.clipsChildren() || node.hitTest(world);
+    const auto collectChildren = [&](bool underneath) {
+        for (Node* child : node.getChildren()) {
+            if (reachesChildren && (child->getZOrder() < 0) == underneath)
+                collectTouchable(*child, world, found);
+        }
+    };
+    collectChildren(true);
+    if (node.isTouchEnabled()) found.emplace_back(&node);
+    collectChildren(false);
+}
+
+bool canBeTouched(const Node& node) {
+    for (const Node* above = &node; above; above = above->getParent()) {
+        if (!above->isDrawn()) return false;
+    }
+    return node.isRunning() && node.isTouchEnabled();
+}
+
+}  // namespace
+
+void TouchRouter::handle(TouchPhase phase, Point world, Node* root) {
+    const CallbackScope scope;
+    m_touch.previous = std::exchange(m_touch.location, world);
+    if (m_holder && (phase == TouchPhase::Began || !canBeTouched(*m_holder))) finish(true);
+
+    if (phase == TouchPhase::Began) {
+        begin(world, root);
+    } else if (m_holder && phase == TouchPhase::Moved) {
+        move();
+    } else if (m_holder) {
+        finish(phase == TouchPhase::Cancelled);
+    }
+}
+
+void TouchRouter::begin(Point world, Node* root) {
+    m_touch = {world, world, world};
+    Node::Children candidates;
+    if (root) collectTouchable(*root, world, candidates);
+    for (auto node = candidates.rbegin(); node != candidates.rend() && !m_holder; ++node) {
+        if (canBeTouched(**node) && (*node)->touchBegan(m_touch)) m_holder = *node;
+    }
+}
+
+void TouchRouter::move() {
+    for (Node* above = m_holder->getParent(); above; above = above->getParent()) {
+        if (above->isTouchEnabled() && above->takesOverTouch(m_touch)) {
+            finish(true);
+            m_holder = above;
+            break;
+        }
+    }
+    if (m_holder->isRunning()) m_holder->touchMoved(m_touch);
+}
+
+// A node that has left the scene is told nothing: whoever listened to it may be gone.
+void TouchRouter::finish(bool cancelled) {
+    const RefPtr<Node> holder = std::exchange(m_holder, nullptr);
+    if (!holder->isRunning()) return;
+    cancelled ? holder->touchCancelled(m_touch) : holder->touchEnded(m_touch);
+}
+
+}  // namespace engine
