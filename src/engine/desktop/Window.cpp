@@ -1,0 +1,151 @@
+#include "engine/desktop/Window.h"
+
+#include <thread>
+
+#include "engine/graphics/Canvas.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+using KeyCode = EventKeyboard::KeyCode;
+
+constexpr int kSmallestSide = 240;
+constexpr auto kBackgroundPause = std::chrono::milliseconds(100);
+
+// The frame keeps the size that the window opened with. A resized window shows it scaled, with bars.
+class Window final : public Display {
+public:
+    Window(Size size, SdlPtr<SDL_Window> window, SdlPtr<SDL_Renderer> renderer)
+        : Display(size), m_window(std::move(window)), m_canvas(std::move(renderer)) {}
+
+    void run() {
+        auto nextFrame = std::chrono::steady_clock::now();
+        while (!m_closed && !m_director.hasEnded()) {
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            m_director.runFrame();
+            followKeyboard();
+            nextFrame = std::max(nextFrame + (m_director.isAnimating() ? Clock::kFrame : kBackgroundPause),
+                                 std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+
+private:
+    Canvas& canvas() override { return m_canvas; }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: m_closed = true; break;
+            case SDL_WINDOWEVENT: handle(event.window); break;
+            case SDL_RENDER_DEVICE_RESET:
+                m_canvas.dropTextures();
+                invalidate();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                touch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                      event.button.x, event.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+                break;
+            case SDL_KEYDOWN: pressKey(event.key.keysym.sym); break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE) m_director.post(KeyInput{KeyCode::Back});
+                break;
+            case SDL_TEXTINPUT: m_director.post(TextInput{event.text.text}); break;
+            case SDL_TEXTEDITING:
+                m_director.post(TextInput{.text = event.edit.text, .composing = true});
+                break;
+        }
+    }
+
+    void handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: m_director.setInBackground(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: m_director.setInBackground(false); [[fallthrough]];
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: invalidate(); break;
+        }
+    }
+
+    void pressKey(SDL_Keycode key) {
+        if (key == SDLK_BACKSPACE) m_director.post(KeyInput{KeyCode::Backspace});
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) m_director.post(KeyInput{KeyCode::Enter});
+    }
+
+    void touch(TouchPhase phase, int x, int y) {
+        const Point inWindow{static_cast<float>(x), static_cast<float>(y)};
+        if (const auto toFrame = frameToWindow().inverse())
+            m_director.post(TouchInput{phase, toFrame->apply(inWindow)});
+    }
+
+    Transform frameToWindow() const {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window.get(), &width, &height);
+        const Rect shown = fitInside(frameSize(), {static_cast<float>(width), static_cast<float>(height)});
+        const float scale = shown.width / frameSize().width;
+        return {{scale, 0}, {0, scale}, shown.origin()};
+    }
+
+    // The input method is on exactly while a text field has the keyboard.
+    void followKeyboard() {
+        const KeyboardClient* client = m_director.getKeyboardClient();
+        const Rect box =
+            client ? (frameToWindow() * m_director.getView()->toPixels()).bounds(client->inputBox()) : Rect{};
+        if (std::exchange(m_inputBox, box) == box) return;
+        if (!client) return SDL_StopTextInput();
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+        const SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                            static_cast<int>(box.height)};
+        SDL_SetTextInputRect(&area);
+    }
+
+    Director& m_director = Director::getInstance();
+    SdlPtr<SDL_Window> m_window;
+    Canvas m_canvas;
+    Rect m_inputBox;
+    bool m_closed = false;
+};
+
+// With no screen SDL falls back on drivers that show nothing, and the game would run unseen.
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+}  // namespace
+
+std::string runInWindow(const WindowOptions& options) {
+    if (!startVideo()) return "There is no display to open a window on. Run the game from a desktop.";
+
+    SdlPtr<SDL_Window> handle(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, static_cast<int>(options.size.width),
+                                               static_cast<int>(options.size.height),
+                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SdlPtr<SDL_Renderer> renderer(handle ? SDL_CreateRenderer(handle.get(), -1, SDL_RENDERER_PRESENTVSYNC)
+                                         : nullptr);
+    if (!renderer) return std::string("Cannot open a window: ") + SDL_GetError();
+    SDL_SetWindowMinimumSize(handle.get(), kSmallestSide, kSmallestSide);
+    if (const Bitmap icon = Bitmap::decode(files::readResource(options.icon).value_or("")); !icon.isEmpty()) {
+        SDL_SetWindowIcon(handle.get(), asSurface(icon).get());
+    }
+    SDL_StopTextInput();
+
+    auto owned = std::make_unique<Window>(options.size, std::move(handle), std::move(renderer));
+    Window& window = *owned;
+    if (!Director::getInstance().launch(std::move(owned))) return "The game could not start.";
+    window.run();
+    return "";
+}
+
+}  // namespace engine
