@@ -1,0 +1,43 @@
+#include "app/GameCtr.h"
+
+#include "app/MsgHandle.h"
+#include "engine/scene/Director.h"
+#include "scenes/lobby/LogoScene.h"
+#include "ui/MsgDispatcher.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBeforeTheScenes = -1;
+
+}  // namespace
+
+GameCtr::GameCtr()
+    : m_keyListener(Director::getInstance().getEventDispatcher().addKeyReleasedListener(
+          kBeforeTheScenes, std::bind_front(&GameCtr::onKeyReleased, this))) {
+    MsgDispatcher::getInstance()->setGlobalHandler(std::bind_front(&MsgHandle::execute, MsgHandle::Get()));
+    Scheduler::getInstance().schedule(this, &GameCtr::scheduleSelectorUpdate, kEveryFrame);
+}
+
+bool GameCtr::begGame() {
+    Scene* first = LogoScene::create();
+    Director::getInstance().runWithScene(first);
+    return first != nullptr;
+}
+
+void GameCtr::scheduleSelectorUpdate(float dt) {
+    MsgDispatcher::getInstance()->dispatchMsg(dt);
+}
+
+void GameCtr::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
+    auto* scene = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene());
+    if (keyCode != EventKeyboard::KeyCode::Back || !scene) return;
+
+    // A copy, since a pop-up may close itself or another and still leave the key to those below.
+    for (Node* child : Children(scene->getChildren().rbegin(), scene->getChildren().rend())) {
+        auto* popUp = dynamic_cast<BaseScene*>(child);
+        if (popUp && popUp->getParent() == scene && popUp->onKeyBackReleased() != 0) return;
+    }
+    scene->onKeyBackReleased();
+}

@@ -1,0 +1,30 @@
+#include "app/MsgHandle.h"
+
+#include <map>
+
+namespace {
+
+using Reaction = void (*)(const Msg&);
+
+// One row for each message that needs an answer on every screen.
+const std::map<int32_t, Reaction> kReactions = {};
+
+}  // namespace
+
+MsgHandle* MsgHandle::Get() {
+    static MsgHandle instance;
+    return &instance;
+}
+
+void MsgHandle::execute(Msg* msg) {
+    if (!msg) return;
+    if (const auto reaction = kReactions.find(msg->id); reaction != kReactions.end()) reaction->second(*msg);
+}
+
+std::string MsgHandle::banNotice(std::time_t banEnd) {
+    std::tm end{};
+    localtime_r(&banEnd, &end);
+    return "您因非法游戏行为已被封号。账号将于" + std::to_string(end.tm_mon + 1) + "月" +
+           std::to_string(end.tm_mday) + "日" + std::to_string(end.tm_hour) + "时" +
+           std::to_string(end.tm_min) + "分解封";
+}

@@ -1,0 +1,88 @@
+#include "ui/BaseScene.h"
+
+#include "engine/layout/LayoutReader.h"
+#include "engine/scene/Director.h"
+#include "ui/MsgDispatcher.h"
+#include "ui/legacy/TouchLayer.h"
+#include "util/Utils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRootZOrder = 1;
+
+void offerImage(ImageView* image, bool offered) {
+    if (!image) return;
+    image->setVisible(offered);
+    image->setTouchEnabled(offered);
+}
+
+}  // namespace
+
+BaseScene::BaseScene() {
+    MsgDispatcher::getInstance()->addSceneListener(this);
+    m_pAfterVisitListener = Director::getInstance().getEventDispatcher().addCustomListener(
+        Director::kAfterVisit, [this](EventCustom* event) {
+            const RefPtr<BaseScene> self(this);
+            m_pAfterVisitListener.reset();
+            layoutAfterVisit(event);
+        });
+}
+
+BaseScene::~BaseScene() {
+    MsgDispatcher::getInstance()->removeSceneListener(this);
+}
+
+bool BaseScene::init(const char* layout) {
+    if (!Scene::init()) return false;
+    m_pRootWidget = layout ? loadLayout(layout) : nullptr;
+    if (layout && !m_pRootWidget) return false;
+    m_pOwnerScene = nullptr;
+    m_pTouchLayer = nullptr;
+    m_nSceneKind = SCENE_KIND_OTHER;
+    return true;
+}
+
+void BaseScene::notifyEvent(BaseScene* from, int event, int result) {
+    if (m_pOwnerScene) m_pOwnerScene->notifyEvent(from, event, result);
+}
+
+void BaseScene::scaleToFitScene(bool centreVertically) {
+    if (m_pRootWidget) {
+        if (centreVertically && Utils::isiPadAdaptation()) {
+            m_pRootWidget->setPosition(
+                {0, (Director::getInstance().getVisibleSize().height - kDesignSize.height) / 2});
+        }
+        addChild(m_pRootWidget, kRootZOrder);
+    }
+    relayoutControls();
+}
+
+void BaseScene::addBtnEventListener(Widget* widget) {
+    if (widget) widget->setTouchCallback(std::bind_front(&BaseScene::onBtnEventCallBack, this));
+}
+
+void BaseScene::removeBtnEventListener(Widget* widget) {
+    if (widget) widget->setTouchCallback(nullptr);
+}
+
+void BaseScene::showImage(ImageView* image) {
+    offerImage(image, true);
+}
+
+void BaseScene::hideImage(ImageView* image) {
+    offerImage(image, false);
+}
+
+void BaseScene::addTouchEvent(Node* node) {
+    if (m_pTouchLayer) m_pTouchLayer->addTouchEvent(node);
+}
+
+void BaseScene::remTouchEvent(Node* node) {
+    if (m_pTouchLayer) m_pTouchLayer->remTouchEvent(node);
+}
+
+void BaseScene::clearAllTouchEvents() {
+    if (m_pTouchLayer) m_pTouchLayer->clearAllTouchEvents();
+}
