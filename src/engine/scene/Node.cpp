@@ -26,6 +26,12 @@ Node* firstAtOrBelow(Node* node, Matches matches) {
     return nullptr;
 }
 
+// The children before this one are drawn under their parent.
+Node::Children::const_iterator firstInFrontOf(const Node& parent) {
+    return std::ranges::find_if(parent.getChildren(),
+                                [](const Node* child) { return child->getZOrder() >= 0; });
+}
+
 auto named(std::string_view name) {
     return [name](const Node* node) { return !name.empty() && node->getName() == name; };
 }
@@ -157,10 +163,10 @@ void Node::visit(const Painter& parent) const {
     if (!isDrawn()) return;
     Painter own = parent.nested(toParent(), m_own.tint);
     const Painter forChildren = m_own.clipsChildren ? own.clippedTo(getContentBox()) : own;
-    auto child = m_children.begin();
-    for (; child != m_children.end() && (*child)->getZOrder() < 0; ++child) (*child)->visit(forChildren);
+    const auto firstInFront = firstInFrontOf(*this);
+    for (auto child = m_children.begin(); child != firstInFront; ++child) (*child)->visit(forChildren);
     draw(own);
-    for (; child != m_children.end(); ++child) (*child)->visit(forChildren);
+    for (auto child = firstInFront; child != m_children.end(); ++child) (*child)->visit(forChildren);
 }
 
 // The hooks may add and remove nodes, so these walk a copy of the list and skip who has left.
@@ -186,6 +192,16 @@ void Node::cleanup() {
     unscheduleAll();
     stopAllActions();
     for (Node* child : m_children) child->cleanup();
+}
+
+void forEachDrawn(Node& node, const std::function<void(Node&)>& function) {
+    if (!node.isDrawn()) return;
+    const auto firstInFront = firstInFrontOf(node);
+    for (auto child = node.getChildren().begin(); child != firstInFront; ++child)
+        forEachDrawn(**child, function);
+    function(node);
+    for (auto child = firstInFront; child != node.getChildren().end(); ++child)
+        forEachDrawn(**child, function);
 }
 
 bool Scene::init() {

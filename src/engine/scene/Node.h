@@ -198,6 +198,9 @@ private:
     bool m_running = false;
 };
 
+/// Calls the function for the node and for all below it that are drawn, back to front.
+void forEachDrawn(Node& node, const std::function<void(Node&)>& function);
+
 /// A node as large as the window, which the director can run.
 class Scene : public Node {
 public:

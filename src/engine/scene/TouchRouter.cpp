@@ -3,19 +3,11 @@
 namespace engine {
 namespace {
 
-// Those that may be offered a touch at the point, in drawing order.
-void collectTouchable(Node& node, Point world, Node::Children& found) {
-    if (!node.isDrawn()) return;
-    const bool reachesChildren = !node.clipsChildren() || node.hitTest(world);
-    const auto collectChildren = [&](bool underneath) {
-        for (Node* child : node.getChildren()) {
-            if (reachesChildren && (child->getZOrder() < 0) == underneath)
-                collectTouchable(*child, world, found);
-        }
-    };
-    collectChildren(true);
-    if (node.isTouchEnabled()) found.emplace_back(&node);
-    collectChildren(false);
+bool isClippedAwayAt(const Node& node, Point world) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above->clipsChildren() && !above->hitTest(world)) return true;
+    }
+    return false;
 }
 
 bool canBeTouched(const Node& node) {
@@ -43,8 +35,12 @@ void TouchRouter::handle(TouchPhase phase, Point world, Node* root) {
 
 void TouchRouter::begin(Point world, Node* root) {
     m_touch = {world, world, world};
+    if (!root) return;
+    // Gathered first, since a node that turns the touch down may still change the tree.
     Node::Children candidates;
-    if (root) collectTouchable(*root, world, candidates);
+    forEachDrawn(*root, [&](Node& node) {
+        if (node.isTouchEnabled() && !isClippedAwayAt(node, world)) candidates.emplace_back(&node);
+    });
     for (auto node = candidates.rbegin(); node != candidates.rend() && !m_holder; ++node) {
         if (canBeTouched(**node) && (*node)->touchBegan(m_touch)) m_holder = *node;
     }

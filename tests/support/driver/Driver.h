@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "JavaDevice.h"
+#include "engine/scene/Director.h"
+#include "support/TempFolder.h"
+
+/// A node as the player sees it.
+struct SeenNode {
+    std::string name;
+    engine::Rect box;  ///< in window pixels from the top left
+    bool touchable = false;
+    std::optional<std::string> text;
+};
+
+/// Runs the real game, Java half and resources included, with no display and on a clock that moves only in
+/// `wait`. Points are window pixels from the top left. What cannot be done throws std::runtime_error.
+class Driver {
+public:
+    struct Options {
+        HostOptions host;  ///< with no data folder, a temporary one is used
+        std::optional<long> seed;
+        std::vector<std::string> vmOptions;
+    };
+
+    explicit Driver(Options options);
+
+    void wait(double seconds);
+    void tap(engine::Point pixel);
+    /// Taps the centre of the top-most visible node of that name; whatever lies on top there gets the touch.
+    void tap(const std::string& name);
+    void drag(engine::Point from, engine::Point to);
+    void back();
+    /// Types into the field that has the keyboard.
+    void type(const std::string& text);
+    void background();
+    void foreground();
+    void network(int code);
+    void shot(const std::string& file);
+
+    /// The running scene's class; "" once the game has ended.
+    std::string sceneName() const;
+    /// Every node that can be seen, in drawing order.
+    std::vector<SeenNode> nodes() const;
+    /// The top-most visible node of that name.
+    std::optional<SeenNode> find(const std::string& name) const;
+    bool hasEnded() const { return m_director.hasEnded(); }
+
+private:
+    void send(engine::Input input);
+    void runFrame();
+
+    engine::Director& m_director = engine::Director::getInstance();
+    TempFolder m_temporaryData;
+    std::optional<JavaDevice> m_device;
+    double m_framesOwed = 0;
+};
