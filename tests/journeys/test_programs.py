@@ -1,0 +1,84 @@
+"""The built programs, used from outside as a player or a script would. BIN names their folder."""
+import json
+import os
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(os.environ["BIN"])
+EXIT_BUTTON = "Button_exit"
+
+
+def drive(commands, *options):
+    run = subprocess.run([BIN / "drive", *options], input="\n".join(commands) + "\n", stdout=subprocess.PIPE,
+                         encoding="utf-8", check=True)
+    return [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def node_named(tree, name):
+    return next((node for node in tree["nodes"] if node["name"] == name), None)
+
+
+class Drive(unittest.TestCase):
+    def test_the_splash_takes_the_touches_until_it_gives_way_to_the_first_screen(self):
+        _, covered, _, shown, _, ended = drive(
+            [f"tap {EXIT_BUTTON}", "tree", "wait 3", "tree", f"tap {EXIT_BUTTON}", "tree"], "--seed", "1")
+        self.assertEqual(covered["nodes"][-1]["name"], "splash.png")
+        self.assertIsNone(node_named(shown, "splash.png"))
+        self.assertEqual((shown["scene"], shown["missing"]), ("LogoScene", []))
+        self.assertEqual(node_named(shown, EXIT_BUTTON),
+                         {"name": EXIT_BUTTON, "box": [458, 510, 220, 72], "touchable": True, "text": "退出游戏"})
+        self.assertEqual(ended["scene"], "")
+
+    def test_each_line_gets_one_answer_and_a_bad_one_does_no_harm(self):
+        bad = ["", "dance", "wait", "wait -1", "wait nan", "tap Nobody", "drag 1 2 3", "type 你好", "shot /no/such/a.png"]
+        with tempfile.TemporaryDirectory() as folder:
+            good = ["tap 5 5", "drag 1 2 300 400", "background", "network -1", "foreground", f"shot {folder}/a b.png"]
+            answers = drive(bad + good, "--size", "1024x768", "--data", folder)
+            self.assertEqual([list(answer) for answer in answers], [["error"]] * len(bad) + [[]] * len(good))
+            self.assertEqual(struct.unpack(">II", Path(folder, "a b.png").read_bytes()[16:24]), (1024, 768))
+
+
+class Window(unittest.TestCase):
+    def setUp(self):
+        self.data = self.enterContext(tempfile.TemporaryDirectory())
+        self.env = {name: value for name, value in os.environ.items()
+                    if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
+        # SDL does not free all that it takes from the window system and the graphics driver.
+        self.env.update(XDG_DATA_HOME=self.data, ASAN_OPTIONS="detect_leaks=0")
+
+    def start(self, *command, **streams):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, text=True, **streams))
+        self.addCleanup(process.terminate)
+        return process
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *map(str, words)], env=self.env, stdout=subprocess.PIPE, text=True).stdout.strip()
+
+    def test_with_no_display_the_game_says_so(self):
+        game = self.start(BIN / "duoduo-bridge", stderr=subprocess.PIPE)
+        self.assertIn("no display", game.communicate(timeout=60)[1])
+        self.assertEqual(game.returncode, 1)
+
+    def test_a_click_in_a_resized_window_reaches_the_button_under_it(self):
+        x, y, width, height = node_named(drive(["wait 3", "tree"])[1], EXIT_BUTTON)["box"]
+        xvfb = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", stdout=subprocess.PIPE)
+        self.env["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
+        game = self.start(BIN / "duoduo-bridge", "--player", "2")
+
+        deadline = time.monotonic() + 120
+        while game.poll() is None and time.monotonic() < deadline:
+            # At half the width the game is half as large, between two bars of 140.
+            if window := self.xdotool("search", "--onlyvisible", "--pid", game.pid):
+                self.xdotool("windowsize", window, 568, 600, "mousemove", "--window", window,
+                             (x + width // 2) // 2, 140 + (y + height // 2) // 2, "click", 1)
+            time.sleep(0.2)
+        self.assertEqual(game.poll(), 0)
+        self.assertTrue(Path(self.data, "duoduo-bridge/player-2").is_dir())
+
+
+if __name__ == "__main__":
+    unittest.main()
