@@ -114,13 +114,13 @@ void Canvas::paint(const DrawList& list, Size output) {
         const SDL_Rect clip = wholePixels(toPixels.bounds(quad.clip));
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        paintQuad(quad, toPixels * quad.placement);
+        paintQuad(quad, toPixels * quad.placement, scale);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     evictTextures();
 }
 
-void Canvas::paintQuad(const Quad& quad, const Transform& placement) {
+void Canvas::paintQuad(const Quad& quad, const Transform& placement, float pixelsPerUnit) {
     SDL_Renderer* renderer = m_renderer.get();
     const Color4B color = quad.color;
     if (!quad.picture) {
@@ -132,9 +132,7 @@ void Canvas::paintQuad(const Quad& quad, const Transform& placement) {
     }
 
     const Rect& part = quad.picture.source();
-    const Texture& texture =
-        textureFor(quad.picture.image(),
-                   std::min(lengthOf(placement.xAxis) / part.width, lengthOf(placement.yAxis) / part.height));
+    const Texture& texture = textureFor(quad.picture.image(), quad.magnification * pixelsPerUnit);
     SDL_Texture* handle = texture.handle.get();
     if (!handle) return;
     SDL_SetTextureBlendMode(handle, texture.opaque && color.a == 255 && isUpright(placement)

@@ -32,7 +32,7 @@ private:
     };
 
     void paint(const DrawList& list, Size output);
-    void paintQuad(const Quad& quad, const Transform& placement);
+    void paintQuad(const Quad& quad, const Transform& placement, float pixelsPerUnit);
     const Texture& textureFor(const std::shared_ptr<const Image>& image, float pixelsPerUnit);
     Texture upload(const std::shared_ptr<const Image>& image, float density);
     void evictTextures();

@@ -27,21 +27,24 @@ Painter Painter::clippedTo(const Rect& box) const {
 }
 
 void Painter::fill(const Rect& box, Color4B color) {
-    add({}, box, color);
+    add({}, box, color, 1);
 }
 
 void Painter::draw(const Picture& picture, const Rect& box, Color4B tint) {
-    if (picture) add(picture, box, tint);
+    if (picture)
+        add(picture, box, tint,
+            std::max(box.width / picture.size().width, box.height / picture.size().height));
 }
 
 void Painter::drawSliced(const Picture& picture, const Rect& box, float border, Color4B tint) {
-    if (border <= 0 || box.size() == picture.size()) return draw(picture, box, tint);
+    const Size size = picture.size();
+    const float widest = std::floor(std::min(size.width, size.height) / 2) - 1;  // leaves a middle to stretch
+    if (border <= 0 || widest <= 0 || box.size() == size) return draw(picture, box, tint);
 
     // Ends as high as the picture, as on a pill, grow with the box. A box too small for the corners shrinks
     // them.
-    const Size size = picture.size();
     const float growth = 2 * border >= size.height ? box.height / size.height : 1;
-    border = std::min(border, std::floor(std::min(size.width, size.height) / 2) - 1);
+    border = std::min(border, widest);
     const float shown = std::min({border * growth, box.width / 2, box.height / 2});
     const auto fromX = bandEdges(size.width, border), fromY = bandEdges(size.height, border);
     const auto toX = bandEdges(box.width, shown), toY = bandEdges(box.height, shown);
@@ -51,15 +54,17 @@ void Painter::drawSliced(const Picture& picture, const Rect& box, float border, 
                             fromY[row + 1] - fromY[row]};
             const Rect place{box.x + toX[column], box.maxY() - toY[row + 1], toX[column + 1] - toX[column],
                              toY[row + 1] - toY[row]};
-            draw(picture.cut(cell), place, tint);
+            // All nine are as fine as the corners, or the border would change its look along the way.
+            add(picture.cut(cell), place, tint, shown / border);
         }
     }
 }
 
-void Painter::add(const Picture& picture, const Rect& box, Color4B color) {
+void Painter::add(const Picture& picture, const Rect& box, Color4B color, float stretch) {
     color = color * m_tint;
     if (color.a == 0 || m_toWorld.bounds(box).intersection(m_clip).isEmpty()) return;
-    m_list->quads.push_back({picture, m_toWorld * Transform::onto(box), color, m_clip});
+    m_list->quads.push_back({picture, m_toWorld * Transform::onto(box), color, m_clip,
+                             stretch * std::sqrt(std::abs(m_toWorld.determinant()))});
 }
 
 }  // namespace engine

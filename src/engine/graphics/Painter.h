@@ -12,6 +12,7 @@ struct Quad {
     Transform placement;  ///< takes the unit square to the world
     Color4B color;
     Rect clip;
+    float magnification;  ///< world units for one of the picture's; it chooses how fine a texture is used
 
     bool operator==(const Quad&) const = default;
 };
@@ -40,7 +41,7 @@ public:
     void drawSliced(const Picture& picture, const Rect& box, float border, Color4B tint = {});
 
 private:
-    void add(const Picture& picture, const Rect& box, Color4B color);
+    void add(const Picture& picture, const Rect& box, Color4B color, float stretch);
 
     DrawList* m_list;
     Transform m_toWorld;

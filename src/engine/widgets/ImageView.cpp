@@ -14,7 +14,7 @@ void ImageView::draw(Painter& painter) const {
 }
 
 void ImageView::drawOverBox(Painter& painter, const Picture& picture, Color4B tint) const {
-    if (picture) painter.drawSliced(picture, getContentBox(), m_sliceBorder, tint);
+    painter.drawSliced(picture, getContentBox(), m_sliceBorder, tint);
 }
 
 Panel::Panel() {
