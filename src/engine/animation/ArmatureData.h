@@ -10,7 +10,7 @@
 
 namespace engine {
 
-/// An armature as its file describes it (see docs/resources.md).
+/// An armature as its file describes it (see docs/layouts.md).
 struct ArmatureData {
     enum Channel { X, Y, ScaleX, ScaleY, Rotation, Opacity, kChannels };
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Builds the widget tree of a layout file (see docs/resources.md) and returns its autoreleased root.
+/// Builds the widget tree of a layout file (see docs/layouts.md) and returns its autoreleased root.
 /// A file that is absent or has a mistake is reported, and gives null.
 Widget* loadLayout(const std::string& name);
 
