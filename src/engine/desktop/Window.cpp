@@ -12,7 +12,9 @@ namespace {
 using KeyCode = EventKeyboard::KeyCode;
 
 constexpr int kSmallestSide = 240;
-constexpr auto kBackgroundPause = std::chrono::milliseconds(100);
+// Waking up is all that a still screen costs, so it gets fewer frames until it changes or input comes.
+constexpr int kFramesUntilIdle = 30;
+constexpr int kIdleFrameMillis = 50;
 
 // The frame keeps the size that the window opened with. A resized window shows it scaled, with bars.
 class Window final : public Display {
@@ -22,12 +24,17 @@ public:
 
     void run() {
         auto nextFrame = std::chrono::steady_clock::now();
+        int stillFrames = 0;
         while (!m_closed && !m_director.hasEnded()) {
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            const uint64_t paintsBefore = paintCount();
             m_director.runFrame();
             followKeyboard();
-            nextFrame = std::max(nextFrame + (m_director.isAnimating() ? Clock::kFrame : kBackgroundPause),
-                                 std::chrono::steady_clock::now());
+
+            stillFrames = paintCount() == paintsBefore ? std::min(stillFrames + 1, kFramesUntilIdle) : 0;
+            nextFrame = std::max(nextFrame + Clock::kFrame, std::chrono::steady_clock::now());
+            if (stillFrames == kFramesUntilIdle && SDL_WaitEventTimeout(nullptr, kIdleFrameMillis))
+                stillFrames = 0;
             std::this_thread::sleep_until(nextFrame);
         }
     }
