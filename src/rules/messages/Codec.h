@@ -37,11 +37,11 @@ public:
 
 private:
     template <class Number, class Item>
-    void length(std::size_t at, std::vector<Item>& list, int capacity) {
-        int count = static_cast<int>(std::min<std::size_t>(list.size(), capacity));
+    void length(std::size_t at, std::vector<Item>& list, std::size_t capacity) {
+        std::size_t count = std::min(list.size(), capacity);
         field<Number>(at, count);
-        if (count < 0 || count > capacity) m_intact = false;
-        list.resize(m_intact ? count : 0);
+        if (count > capacity) m_intact = false;  // a negative one too
+        list.resize(std::min(count, capacity));
     }
 
     template <class Number, std::ranges::range Items>
