@@ -13,6 +13,8 @@ RATE = 44100
 
 _VERSION = file_digest(__file__)
 _SOX = ("sox", "-R", "-D")  # the same noise on every run, and no dither
+# Looking for a sound server for the first time draws random numbers, which would change the breath in a voice.
+_ESPEAK = ("env", "PULSE_SERVER=unix:/dev/null", "espeak-ng")
 _SAMPLES = ("-t", "f32", "-r", RATE, "-c", 1, "-")
 
 # Only at a variable bit rate does an MP3 record its padding, which a player must skip to loop without a gap.
@@ -39,7 +41,7 @@ def _play(recipe):
         case sound.Synth(seconds, wave):
             return array("f", run(*_SOX, "-r", RATE, "-n", *_SAMPLES, "synth", f"{_count(seconds)}s", *wave))
         case sound.Speech(words, voice, pitch, pace):
-            spoken = run("espeak-ng", "-v", voice, "-p", pitch, "-s", pace, "--stdout", feed=words.encode())
+            spoken = run(*_ESPEAK, "-v", voice, "-p", pitch, "-s", pace, "--stdout", feed=words.encode())
             return array("f", run(*_SOX, "-v", 0.5, "-t", "wav", "-", *_SAMPLES, feed=spoken))
         case sound.Effect(source, effect):
             return _apply(effect, _play(source))
