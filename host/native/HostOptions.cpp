@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/base/Numbers.h"
+
+using engine::parseNumber;
+
 namespace {
 
 constexpr int kSmallestSide = 240;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <charconv>
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -22,11 +21,3 @@ struct HostOptions {
     std::string serverHost;  ///< empty for the one in the settings
     uint16_t serverPort = 0;
 };
-
-/// The number that the whole of the text is.
-template <class T>
-std::optional<T> parseNumber(std::string_view text) {
-    T number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}

@@ -1,11 +1,11 @@
 #include "core/Deployment.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/io/Files.h"
 
 namespace {
@@ -19,10 +19,9 @@ bool setText(Deployment& settings, std::string_view value) {
 }
 
 bool setPort(Deployment& settings, std::string_view value) {
-    uint16_t port = 0;
-    const bool valid = std::from_chars(value.begin(), value.end(), port).ptr == value.end() && port != 0;
-    if (valid) settings.loginPort = port;
-    return valid;
+    const uint16_t port = engine::parseNumber<uint16_t>(value).value_or(0);
+    if (port != 0) settings.loginPort = port;
+    return port != 0;
 }
 
 bool setResourceKey(Deployment& settings, std::string_view value) {

@@ -8,20 +8,12 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/io/Files.h"
 #include "engine/io/SaxParser.h"
 
 namespace engine {
 namespace {
-
-// Numbers go through <charconv>, which ignores the locale that the Java VM sets.
-template <class Number, class... Base>
-std::optional<Number> parseNumber(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 std::string formatReal(double real) {
     char text[32];

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/Numbers.h"
 #include "engine/io/Files.h"
 
 namespace engine::json {
@@ -73,11 +74,10 @@ Size toSize(const Json& value, Size whole) {
 Color4B toColor(const Json& value) {
     std::string text = value.get<std::string>();
     if (text.size() == 7) text += "FF";
-    uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
-        reject(value, "a colour");
-    }
+    const auto digits =
+        text.size() == 9 && text[0] == '#' ? parseNumber<uint32_t>(text.substr(1), 16) : std::nullopt;
+    if (!digits) reject(value, "a colour");
+    const uint32_t rgba = *digits;
     return {uint8_t(rgba >> 24), uint8_t(rgba >> 16), uint8_t(rgba >> 8), uint8_t(rgba)};
 }
 

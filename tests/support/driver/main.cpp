@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/Numbers.h"
 #include "engine/io/Files.h"
 #include "support/driver/Driver.h"
 
@@ -17,7 +18,7 @@ std::vector<float> numbersIn(const std::string& text) {
     std::vector<float> numbers;
     std::istringstream words(text);
     for (std::string word; words >> word;) {
-        const auto number = parseNumber<float>(word);
+        const auto number = engine::parseNumber<float>(word);
         if (!number || !(std::abs(*number) < 1e9f)) return {};
         numbers.push_back(*number);
     }
@@ -75,7 +76,7 @@ Json answer(Driver& driver, std::string line) try {
 int main(int argc, char** argv) try {
     Driver::Options options;
     options.host = HostOptions::parse(argc, argv, [&](std::string_view name, std::string_view value) {
-        return name == "--seed" && (options.seed = parseNumber<long>(value));
+        return name == "--seed" && (options.seed = engine::parseNumber<long>(value));
     });
     Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) {
