@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "Require.h"
 #include "engine/base/Numbers.h"
+#include "engine/desktop/Window.h"
 
 using engine::parseNumber;
 
 namespace {
 
-constexpr int kSmallestSide = 240;
+using BadOption = std::invalid_argument;
+
 constexpr int kLargestSide = 7680;
 
 // What stands before and after the last separator; with none, nothing stands after.
@@ -19,11 +22,7 @@ std::pair<std::string_view, std::string_view> splitAt(std::string_view text, cha
 
 float parseSide(std::string_view text) {
     const int pixels = parseNumber<int>(text).value_or(0);
-    return pixels >= kSmallestSide && pixels <= kLargestSide ? static_cast<float>(pixels) : 0;
-}
-
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::invalid_argument(complaint);
+    return pixels >= engine::kSmallestWindowSide && pixels <= kLargestSide ? static_cast<float>(pixels) : 0;
 }
 
 }  // namespace
@@ -36,21 +35,21 @@ HostOptions HostOptions::parse(int argc, char** argv, const ExtraOption& extra) 
         if (name == "--size") {
             const auto [width, height] = splitAt(value, 'x');
             options.size = {parseSide(width), parseSide(height)};
-            require(!options.size.isEmpty(),
-                    "--size takes a width and a height of 240 to 7680, such as 1280x720.");
+            require<BadOption>(!options.size.isEmpty(),
+                               "--size takes a width and a height of 240 to 7680, such as 1280x720.");
         } else if (name == "--data") {
             options.dataFolder = value;
-            require(!value.empty(), "--data takes a folder.");
+            require<BadOption>(!value.empty(), "--data takes a folder.");
         } else if (name == "--player") {
             options.player = parseNumber<int>(value).value_or(0);
-            require(options.player > 0, "--player takes a number from 1.");
+            require<BadOption>(options.player > 0, "--player takes a number from 1.");
         } else if (name == "--server") {
             const auto [host, port] = splitAt(value, ':');
             options.serverHost = host;
             options.serverPort = parseNumber<uint16_t>(port).value_or(0);
-            require(!host.empty() && options.serverPort > 0, "--server takes HOST:PORT.");
+            require<BadOption>(!host.empty() && options.serverPort > 0, "--server takes HOST:PORT.");
         } else {
-            require(extra && extra(name, value), "Cannot make sense of the option " + name + ".");
+            require<BadOption>(extra && extra(name, value), "Cannot make sense of the option " + name + ".");
         }
     }
     return options;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Require.h"
 #include "core/Deployment.h"
 #include "engine/io/Files.h"
 #include "engine/jni/Jni.h"
@@ -21,10 +22,6 @@ constexpr const char* kVmOptions[] = {"-XX:+UseSerialGC", "-XX:TieredStopAtLevel
 // Programs lie one folder below the build's root.
 std::string builtFile(const char* name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / name;
-}
-
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
 }
 
 void JNICALL setCover(JNIEnv* env, jclass, jstring picture) {

@@ -8,12 +8,13 @@
 //
 // The tricks are the declarer's, the score is that of North-South.
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <stdexcept>
 
+#include "Require.h"
+#include "engine/base/Numbers.h"
 #include "rules/Board.h"
 #include "rules/Scoring.h"
 #include "rules/messages/Announce.h"
@@ -37,19 +38,14 @@ enum Field {
 // North is at seat 0, so seats and compass points are the same numbers.
 constexpr SeatId kNorth = 0;
 
-void require(bool holds, const std::string& complaint) {
-    if (!holds) throw std::runtime_error(complaint);
-}
-
 void compare(const std::string& what, const std::string& ours, const std::string& recorded) {
     require(ours == recorded, what + ": the rules give " + ours + ", the record has " + recorded);
 }
 
 int number(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    require(error == std::errc() && end == text.data() + text.size(), "cannot read \"" + text + '"');
-    return value;
+    const auto value = engine::parseNumber<int>(text);
+    require(value.has_value(), "cannot read \"" + text + '"');
+    return *value;
 }
 
 int boardNumberFor(const std::string& dealerText, const std::string& vulnerableText) {

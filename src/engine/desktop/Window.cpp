@@ -11,7 +11,6 @@ namespace {
 
 using KeyCode = EventKeyboard::KeyCode;
 
-constexpr int kSmallestSide = 240;
 // Waking up is all that a still screen costs, so it gets fewer frames until it changes or input comes.
 constexpr int kFramesUntilIdle = 30;
 constexpr int kIdleFrameMillis = 50;
@@ -142,7 +141,7 @@ std::string runInWindow(const WindowOptions& options) {
     SdlPtr<SDL_Renderer> renderer(handle ? SDL_CreateRenderer(handle.get(), -1, SDL_RENDERER_PRESENTVSYNC)
                                          : nullptr);
     if (!renderer) return std::string("Cannot open a window: ") + SDL_GetError();
-    SDL_SetWindowMinimumSize(handle.get(), kSmallestSide, kSmallestSide);
+    SDL_SetWindowMinimumSize(handle.get(), kSmallestWindowSide, kSmallestWindowSide);
     if (const Bitmap icon = Bitmap::decode(files::readResource(options.icon).value_or("")); !icon.isEmpty()) {
         SDL_SetWindowIcon(handle.get(), asSurface(icon).get());
     }

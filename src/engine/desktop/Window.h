@@ -6,6 +6,8 @@
 
 namespace engine {
 
+inline constexpr int kSmallestWindowSide = 240;
+
 struct WindowOptions {
     std::string title;
     std::string icon;  ///< a resource

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Require.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
@@ -18,10 +19,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kDragSteps = 8;
 // A seeded run starts on the same date every time, since the game reads that too.
 constexpr std::chrono::sys_days kSeededDate = 2026y / 1 / 1;
-
-void require(bool condition, const std::string& complaint) {
-    if (!condition) throw std::runtime_error(complaint);
-}
 
 std::optional<std::string> textOf(const Node& node) {
     if (const auto* text = dynamic_cast<const Text*>(&node)) return text->getString();
