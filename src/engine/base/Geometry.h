@@ -55,7 +55,6 @@ struct Transform {
     Point yAxis{0, 1};
     Point origin;
 
-    static Transform translation(Point by) { return {{1, 0}, {0, 1}, by}; }
     /// Takes the unit square onto the box.
     static Transform onto(const Rect& box) { return {{box.width, 0}, {0, box.height}, box.origin()}; }
 

@@ -5,7 +5,8 @@ namespace engine {
 Picture::Picture(Image image)
     : m_image(std::make_shared<const Image>(std::move(image))), m_source(Rect::of(m_image->size)) {}
 
-Picture::Picture(Bitmap pixels) : Picture(Image{pixels.size(), 1, [pixels](int) { return pixels; }}) {}
+Picture::Picture(Bitmap pixels)
+    : Picture(Image{pixels.size(), 1, [kept = std::move(pixels)](int) { return kept; }}) {}
 
 Picture Picture::cut(const Rect& box) const {
     Picture part = *this;

@@ -80,7 +80,6 @@ public:
     void shutdown();
 
     Node* getCover() const { return m_cover; }
-    bool isAnimating() const { return m_animating; }
     bool hasEnded() const { return m_ended; }
 
 private:

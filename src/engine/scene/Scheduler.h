@@ -48,10 +48,6 @@ public:
     void unschedule(const Node* target, Method<T> method) {
         if (Timer* timer = findTimer(target, keyOf(method))) timer->ended = true;
     }
-    template <class T>
-    bool isScheduled(const Node* target, Method<T> method) const {
-        return findTimer(target, keyOf(method)) != nullptr;
-    }
     void unscheduleAll(const Node* target);
     /// Holds the timers that the target has now, or lets them go on.
     void pauseTarget(const Node* target) { setPaused(target, true); }
