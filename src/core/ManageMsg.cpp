@@ -50,3 +50,8 @@ int ManageMsg::getMsgIndexOf(const Msg* msg) const {
 void ManageMsg::removeMsg(int index) {
     if (holds(index)) m_messages.erase(m_messages.begin() + index);
 }
+
+void postMsg(MsgId id, uint32_t param, std::span<const char> data) {
+    ManageMsg::Get()->appendMsg(id, static_cast<int>(data.size()),
+                                reinterpret_cast<const unsigned char*>(data.data()), param);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -59,3 +60,6 @@ private:
 
     Messages m_messages;
 };
+
+/// Queues a message, with a copy of its data.
+void postMsg(MsgId id, uint32_t param = 0, std::span<const char> data = {});
