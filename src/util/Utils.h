@@ -1,18 +1,107 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
-/// Small services that the whole game uses.
+#include "util/NullableString.h"
+
+namespace engine {
+class Sprite;
+class Text;
+}  // namespace engine
+
+/// Small services that the whole game uses. None throws: a failure gives false, 0 or nothing.
 class Utils {
 public:
+    // The data folder and files: UtilsFiles.cpp.
+
     /// The data folder, or the folder of that name in it. It is created, and its path ends with a slash.
-    static std::string getWritableDir(const char* name);
+    static std::string getWritableDir(const NullableString& name = nullptr);
+    /// The resource's copy from an unpacked resource package, else the installed one; "" without either.
+    static std::string getResPath(const std::string& name);
+    /// Whether the file is there and of use. One that is empty, or with `asImage` no picture, is deleted.
+    static bool isFileExist(const NullableString& path, bool asImage = false);
+    static bool deleteFile(const NullableString& path);
+    /// Replaces the file with the whole of the data, or leaves it as it was. Under four bytes are refused.
+    static bool saveToFile(std::string_view data, const NullableString& path);
+    /// False for a file that is missing or empty.
+    static bool readFromFile(std::vector<char>& out, const NullableString& path);
+    /// The names of the folder's entries, sorted.
+    static std::vector<std::string> getFilesInDir(const NullableString& path);
+    /// Unpacks into the folder, and stops at the first entry that is damaged or would land outside it.
+    static bool unCompressFile(const NullableString& zip, const NullableString& folder);
+    /// `CCrypt` under the first 16 bytes of the key; a shorter key fails. `out` may be `in`.
+    static bool encryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key);
+    static bool decryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key);
+
+    // Time, version and device: UtilsDevice.cpp.
+
+    /// Milliseconds since 1970.
+    static uint64_t getCurrentTime();
+    /// How long ago a moment, in seconds since 1970, was: "5分钟前".
+    static std::string getTimeString(int64_t moment);
+
+    static std::string getVersionName();
+    /// The digits of the version name.
+    static int getVersionNumber();
+    static int getClientType();
+    /// The store that the app was installed from.
+    static int getChannel();
 
     /// Whether the screen is squarer than 3:2, as a tablet's is.
     static bool isiPadAdaptation();
-
+    /// In pixels. A side that the Java half does not tell is left as it was.
+    static void getCurDeviceWindowSize(float& width, float& height);
+    /// The device's width in pixels, over 640.
+    static float getCurDeviceDpi();
+    static std::string getDeviceName();
+    /// Has the Java half download and install the app package.
+    static void updateGameApp(const NullableString& url, bool force);
     static void playVideo(const char* file);
     static void disposeVideo();
+    /// The game has one font, so this changes nothing.
+    static void setTextMediumFont(engine::Text*) {}
+
+    // Levels: UtilsLevels.cpp. Each appends the title of the level that it returns.
+
+    /// The level, 1 to 13, of a total of master points.
+    static int getLvIndex(int64_t points, std::string& title);
+    static int getLvIndex(int64_t points);
+    /// How far, 5 to 95 per cent, the master points have come towards the next level.
+    static int getLvPercent(int64_t points);
+    /// The level of a total of contest points: 1 to 6, or 13.
+    static int getMatchLevel(int64_t points, std::string& title);
+    /// The older rank, 1 to 13, named after the offices of ancient China.
+    static int loadLevel(int64_t points, std::string& title);
+    /// The player's best in the stage game: a rank at the summit, or else a stage up to 20.
+    static int loadBarrier(int level, int rank, std::string& title);
+
+    // Strings: UtilsStrings.cpp.
+
+    static bool stringEndsWith(std::string_view text, std::string_view end) { return text.ends_with(end); }
+    /// Splits at any of the delimiters, and appends the parts that are not empty.
+    static void splitString(std::vector<std::string>& out, std::string_view text, const char* delimiters);
+
+    // What nothing uses: legacy/UtilsSpares.cpp.
+
+    static bool removeWritableDir(const NullableString& name);
+    static std::string getOldWritableDir(const char*) { return {}; }
+    static bool removeOldWritableDir(const char*) { return false; }
+    static bool copyFile(const NullableString& source, const NullableString& destination);
+    /// The content of a resource, deciphered if it is a ".conf" text of a resource package.
+    static bool getResConfContent(const std::string& name, std::vector<char>& out);
+    /// The local time, with the year in full, January as 1 and Sunday as 7.
+    static std::tm getTimeData(int64_t seconds);
+    static std::string getHostByName(const char* host);
+    static bool isInstallApp(const char* package);
+    static void startApp(const char* package, const char* activity);
+    static void stringReplaceAll(std::string& text, std::string_view from, std::string_view to);
+    /// The text from where its ninth part first occurs; "" when it has fewer parts.
+    static std::string splitFindOpenidString(std::string_view text, const char* delimiters);
+    static int calcCharCount(const NullableString& utf8);
 };
 
 void delLoadingJNI();
