@@ -37,6 +37,29 @@ public:
     static bool encryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key);
     static bool decryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key);
 
+    // Downloaded pictures: UtilsPictures.cpp.
+
+    /// The file in which the picture of that URL is cached, whether or not it is there yet.
+    static std::string getCachePath(std::string_view url);
+
+    static bool isGif(std::string_view data);
+    static bool isBmp(std::string_view data);
+    static bool isPng(std::string_view data);
+    static bool isJpg(std::string_view data);
+    static bool isTiff(std::string_view data);
+    static bool isWebp(std::string_view data);
+    /// Saves a PNG, JPEG, TIFF or WebP as it is, and a BMP as a JPEG. On failure the path is left as it was.
+    static bool saveToImageFile(std::string_view data, const NullableString& path);
+    static bool bmpToJpgFile(std::string_view data, const NullableString& path);
+    /// The game has no GIF decoder, so this writes nothing and says so.
+    static bool gifToJpgFile(std::string_view, const NullableString&) { return false; }
+
+    /// A head's URL ends with its size. This asks for 100 pixels with `big`, and otherwise for 132.
+    static std::string formatHeaderUrl(const std::string& url, bool big);
+    /// A new, round sprite of the picture, or of the default head when there is none. A picture under 90
+    /// units wide is scaled to 80 x 80. Null only when the default head or its mask is missing too.
+    static engine::Sprite* getHeadSprite(const engine::Sprite* picture);
+
     // Time, version and device: UtilsDevice.cpp.
 
     /// Milliseconds since 1970.
