@@ -3,10 +3,13 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <thread>
 
 #include "Require.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/EngineThread.h"
+#include "engine/http/HttpClient.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
@@ -30,7 +33,7 @@ std::optional<std::string> textOf(const Node& node) {
 
 }  // namespace
 
-Driver::Driver(Options options) {
+Driver::Driver(Options options) : m_httpPatience(options.httpPatience) {
     Clock::takeOver(options.seed ? kSeededDate + 4h : std::chrono::system_clock::now());
     if (options.seed) fixRandomSeed(*options.seed);
     audio::setSilent(true);
@@ -44,6 +47,7 @@ Driver::Driver(Options options) {
 void Driver::wait(double seconds) {
     require(seconds >= 0 && std::isfinite(seconds), "the time must be 0 or more");
     for (m_framesOwed += seconds * kFramesPerSecond; m_framesOwed >= 0.5; --m_framesOwed) {
+        awaitHttp();
         Clock::advance(Clock::kFrame);
         runFrame();
     }
@@ -78,11 +82,13 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::background() {
+    m_inBackground = true;
     m_director.setInBackground(true);
     runFrame();
 }
 
 void Driver::foreground() {
+    m_inBackground = false;
     m_director.setInBackground(false);
     runFrame();
 }
@@ -133,4 +139,16 @@ void Driver::runFrame() {
     if (hasEnded()) return;
     m_device->advanceTo(Clock::steadyTime());
     m_director.runFrame(Director::Paint::No);
+}
+
+// Answers are delivered without frames, so the number of frames in a run does not depend on the network.
+void Driver::awaitHttp() {
+    if (hasEnded() || m_inBackground) return;
+    const auto deadline = std::chrono::steady_clock::now() + m_httpPatience;
+    const EngineLock lock;
+    while (!HttpClient::isIdle() && !m_httpIsOverdue && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+        runPostedTasks();
+    }
+    m_httpIsOverdue = !HttpClient::isIdle();
 }

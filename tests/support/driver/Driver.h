@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,10 +25,13 @@ public:
         HostOptions host;  ///< with no data folder, a temporary one is used
         std::optional<long> seed;
         std::vector<std::string> vmOptions;
+        /// The real time after which `wait` stops waiting for HTTP, until every request has ended.
+        std::chrono::milliseconds httpPatience = std::chrono::seconds(5);
     };
 
     explicit Driver(Options options);
 
+    /// HTTP runs in real time, so the clock stands still while requests are under way.
     void wait(double seconds);
     void tap(engine::Point pixel);
     /// Taps the centre of the top-most visible node of that name; whatever lies on top there gets the touch.
@@ -52,9 +56,13 @@ public:
 private:
     void send(engine::Input input);
     void runFrame();
+    void awaitHttp();
 
     engine::Director& m_director = engine::Director::getInstance();
     TempFolder m_temporaryData;
     std::optional<JavaDevice> m_device;
     double m_framesOwed = 0;
+    bool m_inBackground = false;
+    const std::chrono::milliseconds m_httpPatience;
+    bool m_httpIsOverdue = false;
 };
