@@ -43,19 +43,23 @@ int StringHelper::getStringWidth_UTF16(std::u16string_view text, int fontSize, c
     return getStringWidth_UTF8(toUtf8(text), fontSize, fontName);
 }
 
+std::string_view StringHelper::validStart(std::string_view text) {
+    return {text.begin(), utf8::find_invalid(text.begin(), text.end())};
+}
+
 std::u16string StringHelper::UTF8ToUTF16(std::string_view text) {
-    return toUtf16({text.begin(), utf8::find_invalid(text.begin(), text.end())});
+    return toUtf16(validStart(text));
 }
 
 std::string StringHelper::strWidthFix_UTF8(std::string_view text, int maxWidth, std::string_view suffix,
                                            int fontSize, const std::string& fontName) {
     if (getStringWidth_UTF8(text, fontSize, fontName) <= maxWidth) return std::string(text);
-    const std::u16string units = UTF8ToUTF16(text);
-    if (units.size() <= 1) return toUtf8(units);
+    text = validStart(text);
+    if (toUtf16(text).size() <= 1) return std::string(text);
 
     std::string kept;
     int width = 0;
-    for (const char32_t code : toCodePoints(toUtf8(units))) {
+    for (const char32_t code : toCodePoints(text)) {
         const std::string character = toUtf8({&code, 1});
         width += getStringWidth_UTF8(character, fontSize, fontName);
         if (width > maxWidth) return kept.append(suffix);
