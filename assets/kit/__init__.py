@@ -1,9 +1,10 @@
 """What the game's pictures and sounds are made of.
 
-    palette   the colours
-    svg       documents, elements, gradients, shadows and text
-    marks     the suits and the flower
-    cards     faces and backs
-    surfaces  felt, panels and buttons
-    sound     the words of a sound recipe
+    palette      the colours
+    svg          documents, elements, gradients, shadows and text
+    marks        the suits and the flower
+    cards        faces and backs
+    surfaces     felt, panels and buttons
+    sound        the words of a sound recipe
+    instruments  what tunes and chimes are played on
 """
