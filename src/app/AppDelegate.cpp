@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 
 #include "core/ManageMsg.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "ui/BaseScene.h"
 #include "util/Utils.h"
+#include "util/sound/SoundManager.h"
 
 using namespace engine;
 
@@ -37,15 +37,15 @@ bool AppDelegate::onLaunchFinished() {
 void AppDelegate::onEnteredBackground() {
     Director::getInstance().stopAnimation();
     Director::getInstance().pause();
-    audio::pauseMusic();
-    audio::pauseAllEffects();
+    SoundManager::getInstance()->PauseBackgroundMusic();
+    SoundManager::getInstance()->PauseAllSoundEffect();
 }
 
 void AppDelegate::onWillEnterForeground() {
     Director::getInstance().startAnimation();
     Director::getInstance().resume();
-    audio::resumeMusic();
-    audio::resumeAllEffects();
+    SoundManager::getInstance()->ResumeBackgroundMusic();
+    SoundManager::getInstance()->ResumeAllSoundEffect();
 
     ManageMsg::Get()->appendMsg(MSG_APP_FOREGROUND);
     if (GetAPNType() == kNoNetwork) ManageMsg::Get()->appendMsg(MSG_NETWORK_LOST);

@@ -1,0 +1,6 @@
+#include "core/PlayerSettings.h"
+
+PlayerSettings& PlayerSettings::get() {
+    static PlayerSettings settings;
+    return settings;
+}
