@@ -2,12 +2,25 @@
 
 #include <map>
 
+#include "ui/DialogNewScene.h"
+
 namespace {
 
 using Reaction = void (*)(const Msg&);
 
+void showText(const Msg& msg) {
+    if (!msg.text().empty()) showMessage(std::string(msg.text()));
+}
+
+void showNqNotInstalled(const Msg&) {
+    showMessage("您当前没有安装蓝羽，请安装后重试！");
+}
+
 // One row for each message that needs an answer on every screen.
-const std::map<int32_t, Reaction> kReactions = {};
+const std::map<int32_t, Reaction> kReactions = {
+    {MSG_SHOW_TEXT, showText},
+    {MSG_NQ_NOT_INSTALLED, showNqNotInstalled},
+};
 
 }  // namespace
 
