@@ -1,7 +1,6 @@
 #include "engine/io/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/io/StagedFile.h"
 
 namespace engine::files {
 namespace {
@@ -42,16 +42,6 @@ bool isFile(const std::string& path) {
 
 bool climbs(const fs::path& name) {
     return std::find(name.begin(), name.end(), "..") != name.end();
-}
-
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        content.remove_prefix(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -111,14 +101,9 @@ std::optional<std::string> readResource(const std::string& name) {
 }
 
 bool write(const std::string& path, std::string_view content) {
-    std::string temporary = path + ".tmp-XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    bool whole = file >= 0 && writeAll(file, content) && ::fsync(file) == 0;
-    if (file >= 0 && ::close(file) != 0) whole = false;
-    if (whole && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-
+    StagedFile file(path, S_IRUSR | S_IWUSR);
+    if (file.append(content) && file.commit()) return true;
     logError("cannot write ", path, ": ", std::strerror(errno));
-    if (file >= 0) ::unlink(temporary.c_str());
     return false;
 }
 
