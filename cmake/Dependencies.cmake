@@ -1,6 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(BZip2 REQUIRED)
 
 # The compiler and the VM must come from one JDK: Debian's 17 if it is there, else the one on the PATH.
 file(GLOB debian_jdk /usr/lib/jvm/java-17-openjdk-*/bin)
