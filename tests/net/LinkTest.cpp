@@ -83,12 +83,6 @@ protected:
         return -1;
     }
 
-    // Leaves the system so little room that a long frame goes out in several parts.
-    void narrowTheSocket() {
-        const int size = 4096;
-        ASSERT_EQ(setsockopt(linkSocket(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size), 0);
-    }
-
     LoopbackPeer peer;
     CBaseProtocolHandlerImp link;
     std::vector<std::string> events;
@@ -213,24 +207,25 @@ TEST_F(LinkTest, AFrameWithNoRoomForAPayloadShutsTheLink) {
     }
 }
 
-TEST_F(LinkTest, AnUnsentTailGoesOutOnTheTicks) {
+TEST_F(LinkTest, AnUnsentTailGoesOutOnTheTicksAndAFrameThatMeetsOneEndsTheLink) {
+    const int room = 4096;  // at both ends, so that the system takes only a part of a long frame
+    peer.limitUnread(room);
     connect();
-    narrowTheSocket();
-    // The peer reads nothing until the system has taken all that it will.
+    setsockopt(linkSocket(), SOL_SOCKET, SO_SNDBUF, &room, sizeof room);
+
     const std::string payload = pattern(65'000);
-    int fitting = 0;
-    while (link.SendPackage(payload)) ++fitting;
-    EXPECT_TRUE(link.IsConnShutup()) << "a frame that meets an unsent tail ends the link";
+    ASSERT_TRUE(link.SendPackage(payload));
+    std::vector<std::string> sent;
+    ASSERT_TRUE(tickUntil([&] { return !(sent = peer.takeFrames()).empty(); }));
+    EXPECT_TRUE(sent == std::vector{payload});
+
+    ASSERT_TRUE(link.SendPackage(payload));
+    EXPECT_FALSE(link.SendPackage("too soon"));
+    EXPECT_TRUE(link.IsConnShutup());
 
     connect();
-    narrowTheSocket();
-    int sent = 0;
-    while (sent < fitting && link.SendPackage(payload)) ++sent;
-    ASSERT_EQ(sent, fitting);
-    ASSERT_TRUE(tickUntil([&] {
-        for (const std::string& received : peer.takeFrames()) sent -= received == payload;
-        return sent == 0;
-    }));
+    link.SendPackage("no old tail comes before this");
+    EXPECT_EQ(peer.awaitFrame(), "no old tail comes before this");
 }
 
 TEST_F(LinkTest, APeersCloseShowsOnlyWhenASendFailsAndRaisesNoSignal) {

@@ -85,6 +85,10 @@ void LoopbackPeer::listen() {
     expect(::listen(m_listener, SOMAXCONN) == 0, "listen");
 }
 
+void LoopbackPeer::limitUnread(int bytes) {
+    setOption(m_listener, SOL_SOCKET, SO_RCVBUF, bytes);
+}
+
 std::string LoopbackPeer::frame(std::string_view payload) {
     const std::size_t length = kLengthSize + payload.size();
     expect(length <= UINT16_MAX, "frame so long a payload");

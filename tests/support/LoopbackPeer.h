@@ -24,6 +24,8 @@ public:
     /// Connects are refused until `listen`. The port stays ours, and so does the accepted client.
     void refuse();
     void listen();
+    /// For clients that connect from now on, the system holds only about that many unread bytes.
+    void limitUnread(int bytes);
 
     /// The payload behind its length.
     static std::string frame(std::string_view payload);
