@@ -12,7 +12,8 @@ if(CCACHE)
 endif()
 
 add_compile_options(-g1 -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=. -fno-semantic-interposition
-                    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+                    -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+                    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(DUODUO_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -24,4 +25,8 @@ if(DUODUO_SANITIZE)
 else()
     # GCC 12 reports overlapping copies, wrongly, inside std::string's operator+ when it optimises.
     add_compile_options(-O2 -Wno-restrict)
+endif()
+
+if(DUODUO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
