@@ -1,0 +1,33 @@
+#include "net/models/LoginModel.h"
+
+#include <climits>
+
+#include "engine/io/SettingsStore.h"
+
+using engine::SettingsStore;
+
+namespace {
+
+constexpr const char* kLoginCountKey = "logincount";
+
+}  // namespace
+
+void LoginModel::setGameReplay(const TarenZoneProto::TNotifyGameReplay& replay,
+                               GameState::E_GAME_STATE state) {
+    m_gameReplay = replay;
+    m_gameState = state;
+}
+
+int LoginModel::getLoginCount() {
+    m_loginCount = SettingsStore::getInt(kLoginCountKey);
+    return m_loginCount;
+}
+
+void LoginModel::setLoginCount() {
+    if (m_loginCount < INT_MAX) ++m_loginCount;
+    SettingsStore::setInt(kLoginCountKey, m_loginCount);
+}
+
+void LoginModel::reSetLoginCount() {
+    SettingsStore::setInt(kLoginCountKey, 0);
+}
