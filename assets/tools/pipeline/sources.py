@@ -8,7 +8,7 @@ from . import pictures, sheets, sounds
 from .resource import BuildError, digest, file_digest, link, verbatim
 
 # Folder of the project -> where its files go under the resource folder.
-COPIED = {"assets/layouts": "", "assets/animations": "", "config": "config/"}
+COPIED = {"assets/layouts": "", "assets/animations": "", "assets/files": "", "config": "config/"}
 
 # Folder of generators -> the functions that a module there may define, each with what takes its items.
 GENERATED = {
