@@ -9,6 +9,10 @@ enum ApnType {
     APN_TYPE_UNKNOWN = 4,
 };
 
+constexpr bool isKnownNetwork(ApnType type) {
+    return type != APN_TYPE_UNREACHABLE && type != APN_TYPE_UNKNOWN;
+}
+
 /// Who runs the network.
 enum CarrierType {
     CARRIER_UNKNOWN = 0,
