@@ -2,17 +2,12 @@
 
 #include "core/ManageMsg.h"
 #include "engine/scene/Director.h"
+#include "net/session/MsgSDK.h"
 #include "ui/BaseScene.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr int kNoNetwork = -1;
-
-}  // namespace
 
 AppDelegate::~AppDelegate() {
     m_controller = nullptr;
@@ -47,6 +42,8 @@ void AppDelegate::onWillEnterForeground() {
     SoundManager::getInstance()->ResumeBackgroundMusic();
     SoundManager::getInstance()->ResumeAllSoundEffect();
 
-    ManageMsg::Get()->appendMsg(MSG_APP_FOREGROUND);
-    if (GetAPNType() == kNoNetwork) ManageMsg::Get()->appendMsg(MSG_NETWORK_LOST);
+    postMsg(MSG_APP_FOREGROUND);
+    const ApnType network = queryApnType();
+    if (network == APN_TYPE_UNREACHABLE) MsgSDK::Get()->giveUpLink();
+    if (isKnownNetwork(network)) MsgSDK::Get()->requestConnSvr();
 }

@@ -2,6 +2,7 @@
 
 #include "app/MsgHandle.h"
 #include "engine/scene/Director.h"
+#include "net/session/MsgSDK.h"
 #include "scenes/lobby/LogoScene.h"
 #include "ui/MsgDispatcher.h"
 
@@ -16,6 +17,7 @@ constexpr int kBeforeTheScenes = -1;
 GameCtr::GameCtr()
     : m_keyListener(Director::getInstance().getEventDispatcher().addKeyReleasedListener(
           kBeforeTheScenes, std::bind_front(&GameCtr::onKeyReleased, this))) {
+    MsgSDK::Get()->Initialize();
     MsgDispatcher::getInstance()->setGlobalHandler(std::bind_front(&MsgHandle::execute, MsgHandle::Get()));
     Scheduler::getInstance().schedule(this, &GameCtr::scheduleSelectorUpdate, kEveryFrame);
 }

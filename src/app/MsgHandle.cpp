@@ -2,11 +2,22 @@
 
 #include <map>
 
+#include "net/models/LoginModel.h"
+#include "net/session/MsgSDK.h"
 #include "ui/DialogNewScene.h"
 
 namespace {
 
 using Reaction = void (*)(const Msg&);
+
+void onNetworkLost(const Msg&) {
+    LoginModel::Get()->setLoginStatus(LOGIN_STATUS_NONE);
+}
+
+void logInAgain(const Msg&) {
+    LoginModel::Get()->setLoginStatus(LOGIN_STATUS_LOGGING_IN);
+    if (MsgSDK::Get()->requestConnSvr() == NET_OK) MsgSDK::Get()->requestLogin();
+}
 
 void showText(const Msg& msg) {
     if (!msg.text().empty()) showMessage(std::string(msg.text()));
@@ -18,6 +29,8 @@ void showNqNotInstalled(const Msg&) {
 
 // One row for each message that needs an answer on every screen.
 const std::map<int32_t, Reaction> kReactions = {
+    {MSG_NETWORK_LOST, onNetworkLost},
+    {MSG_RELOGIN_REQUIRED, logInAgain},
     {MSG_SHOW_TEXT, showText},
     {MSG_NQ_NOT_INSTALLED, showNqNotInstalled},
 };

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "net/models/InviteModel.h"
+#include "net/session/MsgSDK.h"
 #include "ui/DialogPanel.h"
 #include "ui/Loading.h"
 #include "ui/Routes.h"
@@ -272,6 +274,10 @@ int DialogNewScene::onKeyBackReleased() {
 }
 
 void DialogNewScene::onButton1() {
+    if (m_event == DLG_EVT_SWITCH_ACCOUNT) {
+        InviteModel::Get()->clearWakeupInviteInfo();
+        InviteModel::Get()->setWakeupOpenId("");
+    }
     if (isOneOf(m_event, {DLG_EVT_INFO, DLG_EVT_CONFIRM_DRAW_OFFER, DLG_EVT_CONFIRM_RESIGN,
                           DLG_EVT_SWITCH_ACCOUNT, DLG_EVT_SWITCH_TO_FRIEND_TABLE})) {
         return removeFromParent();
@@ -282,10 +288,11 @@ void DialogNewScene::onButton1() {
 
 void DialogNewScene::onButton2() {
     if (m_event == DLG_EVT_SWITCH_ACCOUNT) {
-        ManageMsg::Get()->appendMsg(MSG_SWITCH_ACCOUNT);
+        postMsg(MSG_SWITCH_ACCOUNT);
         removeFromParent();
     } else if (m_event == DLG_EVT_SWITCH_TO_FRIEND_TABLE) {
         removeFromParent();
+        MsgSDK::Get()->requestLeaveTable();
         Routes::get().openLogin();
     } else {
         report(DLG_RESULT_BUTTON2);

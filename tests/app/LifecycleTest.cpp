@@ -75,7 +75,7 @@ TEST_F(LifecycleTest, TheBackgroundStopsTimeAndSoundAndComingBackTellsTheScenes)
     game.network(-1);
     game.foreground();
     game.wait(1);
-    EXPECT_THAT(take(), ElementsAre("screen 1340", "screen 1311", "a second later"));
+    EXPECT_THAT(take(), ElementsAre("screen 1311", "screen 1340", "screen 1311", "a second later"));
 }
 
 TEST(MsgHandle, TheBanNoticeGivesTheLocalTimeWithoutLeadingZeros) {

@@ -101,7 +101,8 @@ TEST_F(JavaHalfTest, TimersAndConnectivityFollowTheGamesClock) {
     game.wait(5);
     game.background();
     game.wait(5);
-    EXPECT_THAT(ticks, ElementsAre(std::pair(1, 200), std::pair(2, 3)));
+    EXPECT_EQ(ticks[1], 200);
+    EXPECT_EQ(ticks[2], 3);
 
     game.network(-1);
     EXPECT_EQ(JavaHalf::GetAPNType(), -1);

@@ -1,6 +1,7 @@
 #include "ui/DialogNewScene.h"
 
 #include "engine/io/Files.h"
+#include "net/models/InviteModel.h"
 #include "support/EngineTest.h"
 #include "ui/Routes.h"
 
@@ -125,9 +126,13 @@ TEST_F(DialogTest, TheQuestionsOfAnInvitationActOnTheAnswerThemselves) {
     int logins = 0;
     Routes::get().openLogin = [&] { ++logins; };
 
+    InviteModel::Get()->fromString("7-1-4-2-pw-3");
+    InviteModel::Get()->setWakeupOpenId("other");
     open(DLG_STYLE_CONFIRM, DLG_EVT_SWITCH_ACCOUNT);
     act("comm_btn1");
     EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(InviteModel::Get()->hasInviteInfo());
+    EXPECT_EQ(InviteModel::Get()->getWakeupOpenId(), "");
     EXPECT_EQ(ManageMsg::Get()->getMsgsCount(), 0);
 
     open(DLG_STYLE_CONFIRM, DLG_EVT_SWITCH_ACCOUNT);
