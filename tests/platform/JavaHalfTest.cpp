@@ -6,6 +6,7 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/jni/Jni.h"
+#include "net/system/Timers.h"
 #include "support/Eventually.h"
 #include "support/driver/Driver.h"
 
@@ -101,8 +102,7 @@ TEST_F(JavaHalfTest, TimersAndConnectivityFollowTheGamesClock) {
     game.wait(5);
     game.background();
     game.wait(5);
-    EXPECT_EQ(ticks[1], 200);
-    EXPECT_EQ(ticks[2], 3);
+    EXPECT_THAT(ticks, ElementsAre(std::pair(1, 200), std::pair(2, 3), std::pair(TIMER_ID_GAME_SERVER, 200)));
 
     game.network(-1);
     EXPECT_EQ(JavaHalf::GetAPNType(), -1);
