@@ -1,8 +1,7 @@
 #include "platform/JavaHalf.h"
 
-#include <cstdlib>
-
 #include "engine/base/EngineThread.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Ref.h"
 #include "engine/jni/Jni.h"
 
@@ -113,8 +112,8 @@ void KillTimer(int id) {
 }
 
 int getChannel() {
-    return std::atoi(
-        java(kPlatformSdk, "ZvGetChannelId", "()Ljava/lang/String;").get<std::string>().value_or("").c_str());
+    return engine::leadingNumber<int>(
+        java(kPlatformSdk, "ZvGetChannelId", "()Ljava/lang/String;").get<std::string>().value_or(""));
 }
 
 void setTimerListener(std::function<void(unsigned int)> listener) {

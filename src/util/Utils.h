@@ -20,6 +20,8 @@ public:
 
     /// The data folder, or the folder of that name in it. It is created, and its path ends with a slash.
     static std::string getWritableDir(const NullableString& name = nullptr);
+    /// Where a resource package is unpacked. The folder is not created.
+    static std::string getUnpackedResDir();
     /// The resource's copy from an unpacked resource package, else the installed one; "" without either.
     static std::string getResPath(const std::string& name);
     /// Whether the file is there and of use. One that is empty, or with `asImage` no picture, is deleted.
@@ -107,6 +109,8 @@ public:
     static bool stringEndsWith(std::string_view text, std::string_view end) { return text.ends_with(end); }
     /// Splits at any of the delimiters, and appends the parts that are not empty.
     static void splitString(std::vector<std::string>& out, std::string_view text, const char* delimiters);
+    /// Every piece between the separators, the empty ones too.
+    static std::vector<std::string> splitKeepingEmpty(std::string_view text, char separator);
 
     // What nothing uses: legacy/UtilsSpares.cpp.
 

@@ -63,8 +63,12 @@ std::string Utils::getWritableDir(const NullableString& name) {
     return path;
 }
 
+std::string Utils::getUnpackedResDir() {
+    return getWritableDir() + "Resources/";
+}
+
 std::string Utils::getResPath(const std::string& name) {
-    const std::string unpacked = getWritableDir() + "Resources/" + name;
+    const std::string unpacked = getUnpackedResDir() + name;
     return files::exists(unpacked) ? unpacked : files::fullPath(name);
 }
 

@@ -10,3 +10,12 @@ void Utils::splitString(std::vector<std::string>& out, std::string_view text, co
         start = end + 1;
     }
 }
+
+std::vector<std::string> Utils::splitKeepingEmpty(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}

@@ -1,23 +1,14 @@
 #include "bridge/server/CConfigHelper.h"
 
-#include <cstdlib>
 #include <string_view>
 
+#include "engine/base/Numbers.h"
 #include "util/Utils.h"
 
 namespace {
 
 constexpr std::string_view kRootElement = "SingleGame";
 constexpr std::string_view kPlayerElements[kSeatCount] = {"Player1", "Player2", "Player3", "Player4"};
-
-std::vector<std::string> cutAtBars(std::string_view text) {
-    std::vector<std::string> pieces;
-    for (std::size_t bar; (bar = text.find('|')) != text.npos; text.remove_prefix(bar + 1)) {
-        pieces.emplace_back(text.substr(0, bar));
-    }
-    pieces.emplace_back(text);
-    return pieces;
-}
 
 }  // namespace
 
@@ -39,7 +30,7 @@ CardList CConfigHelper::getPresetHand(SeatId seat) const {
     CardList cards;
     if (!m_config) return cards;
     for (const std::string& piece : m_config->players.at(seat)) {
-        const long number = std::strtol(piece.c_str(), nullptr, 10);
+        const long number = engine::leadingNumber<long>(piece);
         cards.push_back(isCard(number) ? static_cast<CardByte>(number) : kNoCard);
     }
     return cards;
@@ -66,6 +57,7 @@ void CConfigHelper::textHandler(void*, const char* text, int length) {
         m_robertCall = content == "1";
     }
     for (const SeatId seat : kSeats) {
-        if (m_element == kPlayerElements[seat]) m_config->players[seat] = cutAtBars(content);
+        if (m_element == kPlayerElements[seat])
+            m_config->players[seat] = Utils::splitKeepingEmpty(content, '|');
     }
 }

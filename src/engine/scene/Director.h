@@ -72,6 +72,7 @@ public:
     /// and the release of autoreleased objects. Changed settings are saved even while frames are stopped.
     void runFrame(Paint paint = Paint::Yes);
     void setInBackground(bool background);
+    bool isInBackground() const { return m_inBackground; }
     /// Lays a picture over the whole screen, which hides the scene and takes its touches. "" removes it.
     void setCover(const std::string& pictureName);
     /// The screen as it is now.

@@ -18,10 +18,6 @@ std::string archivePath() {
     return Utils::getWritableDir() + "ResUpdate.zip";
 }
 
-std::string unpackedFolder() {
-    return Utils::getWritableDir() + "Resources/";
-}
-
 int versionIn(const std::string& file) {
     return leadingNumber<int>(files::read(file).value_or(""));
 }
@@ -67,7 +63,7 @@ void CUpdateGameHelper::onDownloadResZipFinish(const HttpResponse& response) {
 
 void CUpdateGameHelper::checkResZipUpdate() {
     if (files::exists(archivePath())) {
-        const std::string folder = unpackedFolder();
+        const std::string folder = Utils::getUnpackedResDir();
         const bool unpacked = files::removeFolder(folder) && Utils::unCompressFile(archivePath(), folder) &&
                               encryptConfFiles(folder);
         if (!unpacked) files::removeFolder(folder);
@@ -78,9 +74,9 @@ void CUpdateGameHelper::checkResZipUpdate() {
 }
 
 void CUpdateGameHelper::checkResourcesFolder() {
-    const std::string unpackedVersionFile = unpackedFolder() + kVersionFile;
+    const std::string unpackedVersionFile = Utils::getUnpackedResDir() + kVersionFile;
     const int unpacked = versionIn(unpackedVersionFile);
     const int installed = versionIn(kVersionFile);
     const bool caughtUp = unpacked >= 1 && installed >= unpacked;
-    if (caughtUp || !files::exists(unpackedVersionFile)) files::removeFolder(unpackedFolder());
+    if (caughtUp || !files::exists(unpackedVersionFile)) files::removeFolder(Utils::getUnpackedResDir());
 }

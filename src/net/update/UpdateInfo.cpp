@@ -1,6 +1,7 @@
 #include "net/update/UpdateInfo.h"
 
 #include "engine/base/Numbers.h"
+#include "util/Utils.h"
 #include "util/text/StringHelper.h"
 
 namespace {
@@ -36,18 +37,6 @@ void addToFamily(UpdateInfo& info, const auto& families, const std::string& name
     }
 }
 
-std::vector<std::string> splitAtBars(const std::string& text) {
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == '|') {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 }  // namespace
 
 Version::Version(std::string_view text) : m_parts(StringHelper::StringToVersion(text)) {}
@@ -72,7 +61,7 @@ void UpdateInfo::readAppElement(const std::string& name, const std::string& text
         if (name == element) this->*member = text;
     }
     addToFamily(*this, kAppFamilies, name, text);
-    if (name == "MustVersion") mustVersions = splitAtBars(text);
+    if (name == "MustVersion") mustVersions = Utils::splitKeepingEmpty(text, '|');
     if (const std::size_t at = name.find(kPatchUrl); at != std::string::npos) {
         patchVersions.push_back(name.substr(at + kPatchUrl.size()));
         patchUrls.push_back(text);

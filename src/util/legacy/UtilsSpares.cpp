@@ -20,7 +20,7 @@ bool Utils::getResConfContent(const std::string& name, std::vector<char>& out) {
     const std::string path = getResPath(name);
     if (!readFromFile(out, path)) return false;
     const bool fromPackage =
-        path.starts_with(getWritableDir() + "Resources/") || path.find(".Dunal/") != std::string::npos;
+        path.starts_with(getUnpackedResDir()) || path.find(".Dunal/") != std::string::npos;
     const bool isEnciphered = fromPackage && name.ends_with(".conf") && name.find('/') == std::string::npos;
     return !isEnciphered || decryptBytes(out, out, Deployment::get().resourceKey);
 }

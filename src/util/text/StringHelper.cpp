@@ -6,6 +6,7 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/widgets/Text.h"
+#include "util/Utils.h"
 
 using namespace engine;
 
@@ -79,10 +80,6 @@ std::string StringHelper::clipStringByHanziNumber(std::string_view text, const T
 
 std::vector<std::string> StringHelper::StringToVersion(std::string_view version) {
     std::vector<std::string> parts;
-    for (std::size_t start = 0; start < version.size();) {
-        const std::size_t end = std::min(version.find('.', start), version.size());
-        if (end > start) parts.emplace_back(version.substr(start, end - start));
-        start = end + 1;
-    }
+    Utils::splitString(parts, version, ".");
     return parts;
 }

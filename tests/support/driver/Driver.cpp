@@ -82,13 +82,11 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::background() {
-    m_inBackground = true;
     m_director.setInBackground(true);
     runFrame();
 }
 
 void Driver::foreground() {
-    m_inBackground = false;
     m_director.setInBackground(false);
     runFrame();
 }
@@ -143,7 +141,7 @@ void Driver::runFrame() {
 
 // Answers are delivered without frames, so the number of frames in a run does not depend on the network.
 void Driver::awaitHttp() {
-    if (hasEnded() || m_inBackground) return;
+    if (hasEnded() || m_director.isInBackground()) return;
     const auto deadline = std::chrono::steady_clock::now() + m_httpPatience;
     const EngineLock lock;
     while (!HttpClient::isIdle() && !m_httpIsOverdue && std::chrono::steady_clock::now() < deadline) {

@@ -62,7 +62,6 @@ private:
     TempFolder m_temporaryData;
     std::optional<JavaDevice> m_device;
     double m_framesOwed = 0;
-    bool m_inBackground = false;
     const std::chrono::milliseconds m_httpPatience;
     bool m_httpIsOverdue = false;
 };
