@@ -293,7 +293,7 @@ void DialogNewScene::onButton2() {
     } else if (m_event == DLG_EVT_SWITCH_TO_FRIEND_TABLE) {
         removeFromParent();
         MsgSDK::Get()->requestLeaveTable();
-        Routes::get().openLogin();
+        Routes::get().openLogin("");
     } else {
         report(DLG_RESULT_BUTTON2);
     }

@@ -124,7 +124,7 @@ TEST_F(DialogTest, AStyleWithoutALayoutGivesNoDialog) {
 
 TEST_F(DialogTest, TheQuestionsOfAnInvitationActOnTheAnswerThemselves) {
     int logins = 0;
-    Routes::get().openLogin = [&] { ++logins; };
+    Routes::get().openLogin = [&](const std::string&) { ++logins; };
 
     InviteModel::Get()->fromString("7-1-4-2-pw-3");
     InviteModel::Get()->setWakeupOpenId("other");
