@@ -1,0 +1,104 @@
+// What the player can press at the table, apart from cards and calls.
+
+#include "net/session/MsgSDK.h"
+#include "scenes/table/TableScene.h"
+#include "ui/Offer.h"
+
+namespace {
+
+constexpr int kSecondsToChangeTable = 30;
+
+}  // namespace
+
+void TableScene::hookButtons() {
+    onTap(getNodeByName("Button_menu"), [this] { showGameMenuUI(); });
+    onTap(getNodeByName("Button_callRecord"), [this] { reviewAuction(); });
+    onTap(getNodeByName("Button_cancelTrustee"), [this] { switchAutoPlay(); });
+    offer(getNodeByName("Button_chatBtn"), !isSingleGame());
+    hookPlayButtons();
+}
+
+int TableScene::onKeyBackReleased() {
+    if (m_menu.isOpen()) {
+        m_menu.close();
+    } else if (m_dialog.isOpen()) {
+        m_dialog.close();
+    } else {
+        askToLeave();
+    }
+    return 1;
+}
+
+// The menu
+
+void TableScene::showGameMenuUI() {
+    const bool playsOnline = !isSingleGame() && !isWatching();
+    const bool canHandOver = isBeginGame && !m_board.isAutoPlaying && !m_board.isUserDummy();
+    m_menu.open(*this, {
+                           {"Btn_Back", true, [this] { askToLeave(); }},
+                           {"Btn_Trustee", playsOnline && canHandOver, [this] { switchAutoPlay(); }},
+                           {"Button_changeDesk", playsOnline && !isBeginGame, [this] { askToChangeTable(); }},
+                       });
+}
+
+void TableScene::askToLeave() {
+    if (!isBeginGame || isSingleGame() || isWatching()) return gotoHall(true);
+    m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_LEAVE_TABLE, "强退加倍扣分，确定要强退吗？");
+}
+
+// The table may have changed while the menu was open, so these two look again.
+
+void TableScene::switchAutoPlay() {
+    if (isSingleGame()) return toast("单机场不能托管");
+    if (isWatching()) return toast("旁观不能托管");
+    if (m_board.isUserDummy()) return toast(m_board.isAutoPlaying ? "明手方不能取消托管" : "明手方不能托管");
+    m_adapter->reqTrustee(!m_board.isAutoPlaying);
+}
+
+void TableScene::askToChangeTable() {
+    if (isSingleGame()) return toast("单机场不能换桌");
+    if (!isBeginGame) return changeTable();
+    m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_CHANGE_TABLE, "游戏开始换桌会扣分，你确定要换桌吗？");
+}
+
+void TableScene::changeTable() {
+    offerBegin(false);
+    m_dialog.open(DLG_STYLE_TOAST, DLG_EVT_TABLE_WAIT, "正在换桌，请稍后...", kSecondsToChangeTable);
+    MsgSDK::Get()->requestChangeTable(zoneID);
+}
+
+// Answers
+
+void TableScene::notifyEvent(BaseScene*, int event, int result) {
+    switch (event) {
+        case DLG_EVT_BIDDING_CLOSED: return hideDingque();
+        case DLG_EVT_RESULT_CLOSED:
+            closeResult();
+            return offerBegin(!isWatching());
+
+        case DLG_EVT_ENTERING_TABLE:
+        case DLG_EVT_ENTER_FAILED:
+        case DLG_EVT_TABLE_FAILED:
+        case DLG_EVT_LEFT_TABLE:
+        case DLG_EVT_TABLE_DISSOLVED:
+            if (result == DLG_RESULT_BUTTON1) gotoHall(true);
+            return;
+        case DLG_EVT_CONFIRM_LEAVE_TABLE:
+            if (result == DLG_RESULT_BUTTON1 || result == DLG_RESULT_BACK_KEY) m_dialog.close();
+            if (result == DLG_RESULT_BUTTON2) gotoHall(true);
+            return;
+
+        case DLG_EVT_CONFIRM_CHANGE_TABLE:
+            if (result == DLG_RESULT_BUTTON1) m_dialog.close();
+            if (result == DLG_RESULT_BUTTON2) changeTable();
+            return;
+        case DLG_EVT_TABLE_WAIT:
+            if (result != DLG_RESULT_TIMEOUT) return;
+            m_dialog.close();
+            offerBegin(!isBeginGame);
+            showMessage("换桌失败，请稍后再试！", LAYER_DIALOG, this);
+            return;
+
+        default: return m_reconnection.notifyEvent(event, result);
+    }
+}

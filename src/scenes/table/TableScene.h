@@ -1,0 +1,198 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "bridge/BaseGame.h"
+#include "bridge/TurnClock.h"
+#include "bridge/adapters/IGameMsg.h"
+#include "bridge/bidding/gameDingyue.h"
+#include "bridge/cards/TableCards.h"
+#include "bridge/result/gameOver.h"
+#include "scenes/common/Reconnection.h"
+#include "scenes/common/SummaryPanel.h"
+#include "scenes/table/BoardProgress.h"
+#include "scenes/table/GameMenu.h"
+#include "scenes/table/TableLayers.h"
+#include "scenes/table/TableSeats.h"
+
+// The dialogs of a table, beyond those that ui/DialogIds.h names.
+constexpr int DLG_EVT_TABLE_WAIT = 206;
+constexpr int DLG_EVT_ENTER_FAILED = 210;
+constexpr int DLG_EVT_TABLE_FAILED = 211;
+constexpr int DLG_EVT_ENTERING_TABLE = 215;
+constexpr int DLG_EVT_LEFT_TABLE = 224;
+constexpr int DLG_EVT_CONFIRM_CHANGE_TABLE = 227;
+constexpr int DLG_EVT_GUEST_NO_INVITE = 407;
+constexpr int DLG_EVT_TABLE_DISSOLVED = 410;
+
+/// What every kind of bridge table does. It shows what its adapter reports, and sends the user's calls and
+/// cards back through it; the rules are the table server's. Set `zoneID` before creating one.
+///
+/// The in-app server answers inside the request, so a request is always the last thing that a step does.
+class TableScene : public BaseGame {
+public:
+    // Coming and going: TableScene.cpp.
+
+    /// Makes this the table of an interrupted game, which it asks the server for after its first frame.
+    void setCurGameState(ZoneId zone);
+    static bool isSingleGame() { return zoneID == ZONE_SINGLE; }
+    /// Opens the lobby, after standing up if `leave` says so.
+    void gotoHall(bool leave);
+
+    void layoutAfterVisit(engine::EventCustom*) override;
+
+    // The server and the connection: TableMessages.cpp.
+
+    int execute(Msg* msg) override;
+
+    // Buttons, the menu and dialogs: TableControls.cpp.
+
+    int onKeyBackReleased() override;
+    void notifyEvent(BaseScene* from, int event, int result) override;
+
+    // The deal and the auction: TableAuction.cpp.
+
+    void onSendRoundIMP(const RoundImpMsg& header) override;
+    void onSendPocker(const SendCardsMsg& deal) override;
+    void onCallPocker(const CallMsg& call) override;
+    void onSetGameEnd() override;
+
+    // The play: TablePlay.cpp.
+
+    void onNotifyRoundinfo(const RoundInfoMsg& contract) override;
+    void onDummyPocker(const DummyCardsMsg& dummy) override;
+    void onSendcards(const ShowHandMsg& shown) override;
+    void onOutPocker(const OutCardMsg& played) override;
+    void onTrustee(const TrusteeMsg& change) override;
+
+    // The end of a board: TableResult.cpp.
+
+    void onGameEnd(const TCMD_NOTIFY_MONEY_SCORE& result) override;
+    void onNotifyEscape(const EscapeMsg& escape) override;
+
+    // Joining a board that is under way: TableResume.cpp.
+
+    void onNotifyReplay(const ReplayMsg& table) override;
+    void onNotifyWatcher(const WatcherMsg& table) override;
+    void onSetGameHistory(const HistoryMsg& history) override;
+
+protected:
+    TableScene();
+
+    /// `cloth` is the picture that covers the table.
+    bool initTable(const char* layout, const char* cloth);
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    // What the kinds of table do differently.
+
+    /// Whether the user is offered the start of the next board.
+    virtual void offerBegin(bool /*offered*/) {}
+    /// The user's status at the table, or another player's, may have changed.
+    virtual void updateMyControlView() {}
+    virtual void updateOtherControlView() {}
+    virtual void showSitDownBtn() {}
+    /// The board is scored. `m_board` still holds it.
+    virtual void showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) = 0;
+
+    // What they build on.
+
+    static bool isWatching();
+    static ViewId viewOf(SeatId seat);
+    Compass GetLocationBySeatid(ViewId view) const;
+    void toast(const std::string& text) { showToast(text, LAYER_TOAST, this); }
+    /// Closes a dialog that news from the table has overtaken.
+    void closeNotice();
+    void openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& result);
+    static BoardOutcome outcomeOf(const TCMD_NOTIFY_MONEY_SCORE& result);
+    tagBRIDGERECORDER recordBoard(const TCMD_NOTIFY_MONEY_SCORE& result) const;
+
+    std::unique_ptr<IGameMsg> m_adapter;
+    BoardProgress m_board;
+    TableSeats m_seats{*this};
+    DialogSlot m_dialog{*this, LAYER_DIALOG};
+
+private:
+    // TableScene.cpp
+    void createAdapter();
+    void addBackground(const char* picture, TableLayer layer);
+    void initUI();
+    void LoadClock();
+    void replayTimeout(float);
+    bool closeResumeNotice();
+    void resetGame();
+    void beginBoard();
+    void stopBoard();
+    void leaveFor(const std::function<void()>& openNextScene);
+
+    // TableMessages.cpp
+    void onGameEvent(const Msg& msg);
+    void onSitDownResult(int result);
+    void onSeated();
+    void showFindError(int result);
+    void onPlayerSatDown(uint32_t uin);
+    bool isAboutMySeat(const Msg& left) const;
+    void onPlayerLeft(const Msg& msg);
+    void onPlayerKicked(const Msg& msg);
+    void startWatching();
+    void updatePlayers();
+    void sayFarewell(int event, const std::string& text);
+    void onNetworkLost();
+    void checkNetworkError(float);
+    void checkLogined(int result);
+    bool checkGameReplay();
+    void resumeGame();
+
+    // TableControls.cpp
+    void hookButtons();
+    void showGameMenuUI();
+    void askToLeave();
+    void switchAutoPlay();
+    void askToChangeTable();
+    void changeTable();
+
+    // TableAuction.cpp
+    void onSendPokerEnd();
+    void onConfirmQueTouchBack(gameDingyue& box);
+    void fillBiddingBox();
+    void openAuction();
+    void showDingque();
+    void hideDingque(float = 0);
+    void reviewAuction();
+
+    // TablePlay.cpp
+    void hookPlayButtons();
+    void showContract(const tagROUNDINFO& round);
+    void putTrumpsFirst(ViewId view);
+    void showHand(ViewId view, const CardList& cards);
+    void showOpenHand(ViewId view, const CardList& cards);
+    void outBack(ViewId from);
+    void showbtn(float);
+    void startTurn(int seconds = TurnClock::kTurnSeconds);
+    void endTurn();
+    void limitToLeadSuit();
+    void showOption(std::optional<ViewId> hand);
+    void setHandsTouchable(bool touchable);
+    void showTricks() { m_summary.showTricks(m_board.northSouthTricks, m_board.eastWestTricks); }
+
+    // TableResult.cpp
+    void closeResult();
+
+    // TableResume.cpp
+    void resumeTurn(TableState state, SeatId seat, const OpenTrick& trick, int seconds);
+
+    SummaryPanel m_summary{*this};
+    GameMenu m_menu;
+    Reconnection m_reconnection;
+    std::optional<TableCards> m_cards;
+    TurnClock* m_clock = nullptr;
+    gameDingyue* m_biddingBox = nullptr;  // null until the first auction
+    ::gameOver* m_resultPanel = nullptr;
+
+    RoundImpMsg m_header;  // of the latest board
+    bool m_isResumed = false;
+    bool m_wasSeated = false;
+    /// The table is gone, and a dialog says so until the player leaves.
+    bool m_isOver = false;
+};
