@@ -51,6 +51,10 @@ void ManageMsg::removeMsg(int index) {
     if (holds(index)) m_messages.erase(m_messages.begin() + index);
 }
 
+void ManageMsg::removeMsgsWithId(MsgId id) {
+    std::erase_if(m_messages, [id](const auto& msg) { return msg->id == id; });
+}
+
 void postMsg(MsgId id, uint32_t param, std::span<const char> data) {
     ManageMsg::Get()->appendMsg(id, static_cast<int>(data.size()),
                                 reinterpret_cast<const unsigned char*>(data.data()), param);

@@ -53,6 +53,7 @@ public:
 
     void removeMsg(int index);
     void removeMsg(const Msg* msg) { removeMsg(getMsgIndexOf(msg)); }
+    void removeMsgsWithId(MsgId id);
     void removeMsgAll() { m_messages.clear(); }
 
 private:

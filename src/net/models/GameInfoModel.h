@@ -30,6 +30,16 @@ public:
     /// Announces that I have stood up. It clears nothing: the table scene does, when it hears.
     void clearMyAllinfo();
 
+    // The local table, of the in-app server. While it is open, nothing that the game server says of a table
+    // changes the model or is announced, and neither is my standing up.
+
+    /// Starts from a clean table with me at seat 0, in place of any other. The host only names the table.
+    void openLocalTable(const void* host);
+    /// Leaves a clean table. Nothing happens to an online one.
+    void closeLocalTable();
+    bool isLocalTable() const { return m_localHost != nullptr; }
+    bool isLocalTableOf(const void* host) const { return isLocalTable() && m_localHost == host; }
+
     // The table and its seats.
 
     /// The last sit-down answer that seated me, with the players and the viewers kept up to date.
@@ -127,6 +137,8 @@ public:
     bool isCircleShared = false;
 
 private:
+    /// Forgets all about the table, and takes its app messages out of the queue.
+    void startAfresh();
     void onJoined(int seat, const TarenPlayProto::TNotifyPlayerAdd& notice);
     void onLeft(int seat, uint32_t uin);
     void onPlayerLeft(uint32_t uin);
@@ -137,6 +149,7 @@ private:
     void seatLocalPlayer(SeatId seat, const TPlayerInfo& player);
     void setStatus(uint32_t uin, TarenCommProto::E_PLAYER_STATUS status);
 
+    const void* m_localHost = nullptr;
     TarenZoneProto::TResponseSitDown m_table;
     std::array<uint32_t, kSeatCount> m_uinBySeat = {kNoUin, kNoUin, kNoUin, kNoUin};
     int m_watchedSeat = 0;

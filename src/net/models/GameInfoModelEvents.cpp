@@ -13,6 +13,11 @@ namespace {
 constexpr uint32_t kAboutMe = 0;
 constexpr uint32_t kAboutAnother = 1;
 
+constexpr MsgId kTableMsgIds[] = {
+    MSG_SIT_DOWN_RESULT, MSG_PLAYER_SAT_DOWN, MSG_PLAYER_LEFT, MSG_PLAYER_READY, MSG_PLAYER_OFFLINE,
+    MSG_PLAYER_KICKED,   MSG_VIEWER_JOINED,   MSG_VIEWER_LEFT, MSG_GAME_EVENT,   MSG_TABLE_CHAT,
+};
+
 void announce(MsgId id, const TPlayerInfo& player) {
     postMsg(id, player.tUserID.uUin, player.sName);
 }
@@ -20,6 +25,7 @@ void announce(MsgId id, const TPlayerInfo& player) {
 }  // namespace
 
 void GameInfoModel::onResponseSitDown(const TResponseSitDown& answer) {
+    if (isLocalTable()) return;
     m_uinBySeat.fill(kNoUin);
     if (answer.iResultID == SVR_RESULT_OK) {
         m_table = answer;
@@ -34,15 +40,18 @@ void GameInfoModel::onResponseSitDown(const TResponseSitDown& answer) {
 }
 
 void GameInfoModel::onResponseMyReady(const TResponseReady& answer) {
+    if (isLocalTable()) return;
     if (answer.iResultID == SVR_RESULT_OK) setMyReady();
     postMsg(MSG_PLAYER_READY, answer.iResultID);
 }
 
 void GameInfoModel::onGameEvent(const TGameEvent& event) {
+    if (isLocalTable()) return;
     postMsg(MSG_GAME_EVENT, event.nEventInfo0, event.vecGameMsg);
 }
 
 void GameInfoModel::onRoomEvent(const TRoomEvent& event) {
+    if (isLocalTable()) return;
     const kesh::BytesView payload = event.vecPayload;
     switch (event.nEventType) {
         case ROOM_EVENT_JOINED: return onJoined(event.nSeatID, kesh::decode<TNotifyPlayerAdd>(payload));
@@ -132,9 +141,26 @@ void GameInfoModel::seatLocalPlayer(SeatId seat, const TPlayerInfo& player) {
 }
 
 void GameInfoModel::clearMyAllinfo() {
+    if (isLocalTable()) return;
     // A viewer's own seat becomes the reference, so that the table scene knows whose leaving this is.
     m_watchedSeat = getMySeat();
     const TPlayerInfo* me = getMyPlayerInfo();
     if (!me) return postMsg(MSG_PLAYER_LEFT, getMySeat());
     postMsg(MSG_PLAYER_LEFT, me->nSeatID, me->sName);
+}
+
+void GameInfoModel::openLocalTable(const void* host) {
+    startAfresh();
+    m_localHost = host;
+}
+
+void GameInfoModel::closeLocalTable() {
+    if (isLocalTable()) startAfresh();
+}
+
+void GameInfoModel::startAfresh() {
+    GameInfoModel clean;
+    clean.followedUin = followedUin;  // names the next table to join, not this one
+    *this = std::move(clean);
+    for (const MsgId id : kTableMsgIds) ManageMsg::Get()->removeMsgsWithId(id);
 }

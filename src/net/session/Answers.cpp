@@ -96,6 +96,7 @@ void GameSvrManager::dispatch(const TMsgHead& head, kesh::BytesView body) {
         case SVRCMD_GAME_EVENT: return table.onGameEvent(decode<TGameEvent>(body));
         case SVRCMD_ROOM_EVENT: return table.onRoomEvent(decode<TRoomEvent>(body));
         case SVRCMD_TALK_ON_TABLE:
+            if (table.isLocalTable()) return;
             return postMsg(MSG_TABLE_CHAT, head.iType == MSG_TYPE_NOTIFY ? 0 : LoginModel::Get()->getUin(),
                            body);
 
