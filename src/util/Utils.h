@@ -66,6 +66,8 @@ public:
 
     /// Milliseconds since 1970.
     static uint64_t getCurrentTime();
+    /// The local time, with the year in full, January as 1 and Sunday as 7.
+    static std::tm getTimeData(int64_t seconds);
     /// How long ago a moment, in seconds since 1970, was: "5分钟前".
     static std::string getTimeString(int64_t moment);
 
@@ -120,8 +122,6 @@ public:
     static bool copyFile(const NullableString& source, const NullableString& destination);
     /// The content of a resource, deciphered if it is a ".conf" text of a resource package.
     static bool getResConfContent(const std::string& name, std::vector<char>& out);
-    /// The local time, with the year in full, January as 1 and Sunday as 7.
-    static std::tm getTimeData(int64_t seconds);
     static std::string getHostByName(const char* host);
     static bool isInstallApp(const char* package);
     static void startApp(const char* package, const char* activity);

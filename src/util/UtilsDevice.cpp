@@ -31,6 +31,16 @@ uint64_t Utils::getCurrentTime() {
     return duration_cast<milliseconds>(Clock::wallTime().time_since_epoch()).count();
 }
 
+std::tm Utils::getTimeData(int64_t seconds) {
+    const std::time_t moment = seconds;
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) return {};
+    local.tm_year += 1900;
+    local.tm_mon += 1;
+    if (local.tm_wday == 0) local.tm_wday = 7;
+    return local;
+}
+
 std::string Utils::getTimeString(int64_t moment) {
     const seconds now = duration_cast<seconds>(Clock::wallTime().time_since_epoch());
     // The server's clock may be ahead of the device's, and an age is never negative.

@@ -11,7 +11,7 @@ namespace engine::files {
 // Not `mkstemp`, which would make the file private whatever was asked for.
 StagedFile::StagedFile(std::string path, mode_t permissions) : m_path(std::move(path)) {
     for (int number = 0; m_temporary.empty(); ++number) {
-        const std::string name = m_path + ".tmp-" + std::to_string(number);
+        const std::string name = m_path + kTemporaryMark + std::to_string(number);
         const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (descriptor < 0 && errno == EEXIST) continue;
         if (descriptor < 0) return;

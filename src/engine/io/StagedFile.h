@@ -22,7 +22,12 @@ public:
     bool append(std::string_view bytes);
     bool commit();
 
+    /// Whether the name is one that a file has until it is committed. A process that is killed leaves it.
+    static bool isTemporary(std::string_view name) { return name.find(kTemporaryMark) != name.npos; }
+
 private:
+    static constexpr const char* kTemporaryMark = ".tmp-";
+
     std::string m_path;
     std::string m_temporary;  // empty while there is no such file
     std::FILE* m_file = nullptr;

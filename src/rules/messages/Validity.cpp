@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "rules/Ranges.h"
 #include "rules/messages/BoardMessages.h"
 #include "rules/messages/OnlineMessages.h"
 
 namespace {
 
 using std::ranges::all_of;
-
-bool within(int value, int lowest, int highest) {
-    return value >= lowest && value <= highest;
-}
-
-bool isSeatOrNone(SeatId seat) {
-    return seat == kNoSeat || isSeat(seat);
-}
-
-bool isCardOrNone(CardByte card) {
-    return card == kNoCard || isCard(card);
-}
 
 bool isCardOrFaceDown(CardByte card) {
     return static_cast<int8_t>(card) <= 0 || isCard(card);
@@ -29,27 +18,12 @@ bool isHandSize(int count) {
     return within(count, 0, kHandSize);
 }
 
-bool isTrickCount(int count) {
-    return within(count, 0, kTricksPerBoard);
-}
-
 bool isTableState(TableState state) {
     return state >= TableState::Idle && state <= TableState::Play;
 }
 
 bool isTurn(SeatId seat, TableState state) {
     return state == TableState::Idle ? isSeatOrNone(seat) : isSeat(seat);
-}
-
-bool isFinishedTrick(const tagTRICKINFO& trick) {
-    return all_of(trick.cards, isCardOrNone) && isSeat(trick.leader) && isSeat(trick.winner);
-}
-
-/// A board whose auction may still be open.
-bool isRound(const tagROUNDINFO& round) {
-    return isSeat(round.dealer) && isSeatOrNone(round.declarer) && isSeatOrNone(round.openingLeader) &&
-           (round.contract == kNoCall || isBid(round.contract)) &&
-           within(round.vulnerability, VUL_NONE, VUL_BOTH) && within(round.doubled, DOUBLE_NONE, DOUBLE_XX);
 }
 
 bool isSettledRound(const tagROUNDINFO& round) {

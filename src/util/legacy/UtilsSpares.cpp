@@ -25,16 +25,6 @@ bool Utils::getResConfContent(const std::string& name, std::vector<char>& out) {
     return !isEnciphered || decryptBytes(out, out, Deployment::get().resourceKey);
 }
 
-std::tm Utils::getTimeData(int64_t seconds) {
-    const std::time_t moment = seconds;
-    std::tm local{};
-    if (!localtime_r(&moment, &local)) return {};
-    local.tm_year += 1900;
-    local.tm_mon += 1;
-    if (local.tm_wday == 0) local.tm_wday = 7;
-    return local;
-}
-
 std::string Utils::getHostByName(const char* host) {
     return host ? JavaHalf::GetHostByName(host) : "";
 }
