@@ -44,6 +44,7 @@ enum DialogEvent : int {
     DLG_EVT_CONNECTING = 430,
     DLG_EVT_SERVER_BUSY_SECONDS = 432,
     DLG_EVT_SERVER_BUSY_MINUTES = 434,
+    DLG_EVT_BIDDING_CLOSED = 500,  // from the bidding box
 };
 
 /// What the player did: the `result` of `notifyEvent`.

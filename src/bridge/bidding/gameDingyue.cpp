@@ -1,0 +1,229 @@
+#include "bridge/bidding/gameDingyue.h"
+
+#include "bridge/TurnClock.h"
+#include "bridge/bidding/KeyHighlight.h"
+#include "net/models/GameInfoModel.h"
+#include "util/sound/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// From the lowest strain.
+constexpr const char* kStrainKeyNames[kStrainCount] = {"Button_Mei", "Button_Fang", "Button_Hong",
+                                                       "Button_Hei", "Button_NT"};
+constexpr CallByte kLowestBid = 1;
+constexpr int kMale = 1;
+constexpr int kNoResult = -1;
+
+CallByte bidOf(int level, int strain) {
+    return getchNode(level, kSuitOfStrain[strain]);
+}
+
+}  // namespace
+
+bool gameDingyue::init() {
+    if (!BaseScene::init("RoomOtherUI/ConfirmQue.ExportJson")) return false;
+    m_clock = engine::create<TurnClock>();
+    if (!m_clock) return false;
+    m_grid.emplace(*m_pRootWidget);
+    hookWidgets();
+    addClockAndHighlights();
+    resetData();
+    scaleToFitScene(false);
+    return true;
+}
+
+Widget* gameDingyue::onTap(const std::string& name, std::function<void()> action) {
+    Widget* widget = getNodeByName(name.c_str());
+    widget->setTouchCallback([action = std::move(action)](Ref*, TouchEventType type) {
+        if (type == TouchEventType::Ended) action();
+    });
+    return widget;
+}
+
+void gameDingyue::hookWidgets() {
+    for (int level = 1; level <= kHighestLevel; ++level) {
+        m_levelKeys[level - 1] =
+            onTap("Button_" + std::to_string(level), [this, level] { chooseLevel(level); });
+    }
+    for (int index = 0; index < kStrainCount; ++index) {
+        const auto strain = static_cast<Strain>(STRAIN_CLUBS + index);
+        m_strainKeys[index] = onTap(kStrainKeyNames[index], [this, strain] { chooseStrain(strain); });
+    }
+    m_passKey = onTap("Button_Pass", [this] { send(CALL_PASS); });
+    m_doubleKey = onTap("Button_Double1", [this] { send(CALL_DOUBLE); });
+    m_redoubleKey = onTap("Button_Double2", [this] { send(CALL_REDOUBLE); });
+
+    const auto closeReview = [this] {
+        if (m_state.isReview) close();
+    };
+    m_cover = onTap("Panel", closeReview);
+    for (const char* name : {"Panel_mengBan", "Panel_12881", "ScrollView_jiaopai"}) onTap(name, closeReview);
+}
+
+void gameDingyue::addClockAndHighlights() {
+    getNodeByName("Panel_clock")->addChild(m_clock);
+
+    m_levelHighlight =
+        engine::create<KeyHighlight>("bridge_common/shuzi_lignt1.png", "bridge_common/shuzi_lignt2.png");
+    m_strainHighlight =
+        engine::create<KeyHighlight>("bridge_common/huaSe_light1.png", "bridge_common/huaSe_light2.png");
+    for (Node* highlight : {m_levelHighlight, m_strainHighlight})
+        getNodeByName("image_bg2")->addChild(highlight);
+}
+
+// The auction
+
+void gameDingyue::resetData() {
+    m_state = {};
+    m_state.isWatching = GameInfoModel::Get()->isWatching;
+    m_grid->clear();
+    endPlayersTurn();
+}
+
+void gameDingyue::setCanOption() {
+    m_state.isWatching = false;
+    showKeys();
+}
+
+void gameDingyue::whoSpeak(ViewId view) {
+    m_grid->setDealer(view);
+    // The table names a next seat even after the closing pass.
+    m_grid->showTicker(awaitsCall());
+    if (view != VIEW_BOTTOM || !awaitsCall()) return endPlayersTurn();
+    m_state.isPlayersTurn = true;
+    startClock();
+    showKeys();
+}
+
+void gameDingyue::addJiaoPai(CallByte call, ViewId view, SeatId voice) {
+    if (isSeat(voice)) speak(call, voice);
+    record(call, view);
+    m_grid->setDealer(view);
+    m_grid->add(call);
+    m_grid->showTicker(awaitsCall());
+    endPlayersTurn();
+}
+
+void gameDingyue::record(CallByte call, ViewId view) {
+    m_state.passesToEnd = call == CALL_PASS ? m_state.passesToEnd - 1 : kSeatCount - 1;
+    if (isBid(call)) {
+        m_state.contract = {call, DOUBLE_NONE};
+    } else if (call == CALL_DOUBLE || call == CALL_REDOUBLE) {
+        m_state.contract.doubled = call == CALL_DOUBLE ? DOUBLE_X : DOUBLE_XX;
+        m_state.isDoubledByPlayer = view == VIEW_BOTTOM;
+    }
+}
+
+void gameDingyue::speak(CallByte call, SeatId seat) const {
+    const bool male = GameInfoModel::Get()->getPlayingPlayerInfoByseatid(seat).iSex == kMale;
+    SoundManager* sounds = SoundManager::getInstance();
+    switch (call) {
+        case CALL_PASS: return sounds->playPass(male);
+        case CALL_DOUBLE: return sounds->playDouble(male);
+        case CALL_REDOUBLE: return sounds->playDouble2(male);
+        default: return;
+    }
+}
+
+void gameDingyue::CallRecord() {
+    m_state.hasEnded = true;
+    m_grid->showTicker(false);
+    endPlayersTurn();
+}
+
+void gameDingyue::startClock() {
+    m_clock->setTimeClock(VIEW_BOTTOM, TurnClock::kTurnSeconds, false);
+}
+
+void gameDingyue::endPlayersTurn() {
+    m_state.isPlayersTurn = false;
+    m_state.chosenLevel = kNoLevel;
+    m_state.chosenStrain = STRAIN_NONE;
+    m_clock->clearTimeClock();
+    showKeys();
+}
+
+// The keys
+
+bool gameDingyue::offers(CallByte call) const {
+    switch (call) {
+        case CALL_PASS: return true;
+        case CALL_DOUBLE: return m_state.contract.doubled == DOUBLE_NONE;
+        case CALL_REDOUBLE: return m_state.contract.doubled == DOUBLE_X && !m_state.isDoubledByPlayer;
+        default: return call > m_state.contract.bid;
+    }
+}
+
+void gameDingyue::showKeys() {
+    for (int level = 1; level <= kHighestLevel; ++level) {
+        bool hasBid = false;
+        for (int strain = STRAIN_CLUBS; strain <= STRAIN_NOTRUMP; ++strain)
+            hasBid |= offers(bidOf(level, strain));
+        levelKey(level)->setEnabled(hasBid);
+        levelKey(level)->setFocused(level == m_state.chosenLevel);
+    }
+    // With no level chosen, the strains are bright only while every bid is still to be had.
+    for (int strain = STRAIN_CLUBS; Widget * key : m_strainKeys) {
+        key->setEnabled(offers(hasChosenLevel() ? bidOf(m_state.chosenLevel, strain) : kLowestBid));
+        ++strain;
+    }
+
+    // Double and redouble share a place.
+    const bool showsRedouble = offers(CALL_REDOUBLE) || m_state.contract.doubled == DOUBLE_XX;
+    m_doubleKey->setVisible(!showsRedouble);
+    m_doubleKey->setEnabled(offers(CALL_DOUBLE));
+    m_redoubleKey->setVisible(showsRedouble);
+    m_redoubleKey->setEnabled(offers(CALL_REDOUBLE));
+    m_passKey->setEnabled(offers(CALL_PASS));
+
+    m_cover->setVisible(!canCall());
+    markKeys();
+}
+
+void gameDingyue::markKeys() {
+    m_levelHighlight->showAt(levelKey(m_state.chosenLevel));
+    m_strainHighlight->showAt(strainKey(m_state.chosenStrain));
+}
+
+void gameDingyue::chooseLevel(int level) {
+    // The turn may have passed while the finger was down.
+    if (!canCall()) return;
+    m_state.chosenLevel = level;
+    m_state.chosenStrain = STRAIN_NONE;
+    showKeys();
+}
+
+void gameDingyue::chooseStrain(Strain strain) {
+    if (!hasChosenLevel()) return;
+    m_state.chosenStrain = strain;
+    showKeys();
+    send(bidOf(m_state.chosenLevel, strain));
+}
+
+// The table's answer may arrive inside the callback, so nothing follows it.
+void gameDingyue::send(CallByte call) {
+    if (!canCall()) return;
+    m_state.chosenCall = call;
+    if (const TouchBack callback = m_touchBack) callback(*this);
+}
+
+// The review
+
+void gameDingyue::isHide(bool review) {
+    m_state.isReview = review;
+    if (!review) return;
+    endPlayersTurn();
+    m_grid->scrollToTop();
+}
+
+int gameDingyue::onKeyBackReleased() {
+    if (!m_takesBackKey) return 0;
+    if (m_state.hasEnded || m_state.isReview) close();
+    return 1;
+}
+
+void gameDingyue::close() {
+    notifyEvent(this, DLG_EVT_BIDDING_CLOSED, kNoResult);
+}
