@@ -1,48 +1,24 @@
 """The head of a player who has no picture, and the masks that make any head round."""
 
 from kit.marks import HEARTS, SPADES, flower, pip
-from kit.palette import BLACK_SUIT, BUTTONS, CARD_EDGE, CARD_FACE, GOLD, IVORY, RED_SUIT, WHITE, lighter
-from kit.svg import circle, element, group, linear, path, place, radial, rect, shadow, stroke, svg
+from kit.palette import BLACK_SUIT, BUTTONS, CARD_EDGE, CARD_FACE, IVORY, RED_SUIT, WHITE, lighter
+from kit.portraits import BLUSH, SIDE, jacket, portrait
+from kit.svg import both_sides, circle, linear, oval, path, place, rect, shadow, stroke, svg
 
-# Some screens scale a head by the whole number of times that it fits into 100 units.
-SIDE = 100
 SMALL_SIDE = 80
 
 FUR = (WHITE, IVORY, "#EADFC6")
 DARK_FUR = lighter(BLACK_SUIT, 0.06)
-BLUSH = "#F29B8E"
 
 
 def pictures():
-    yield "defaultHead.png", svg(SIDE, SIDE, backdrop(), body(), head(), cards())
+    yield "defaultHead.png", portrait(BUTTONS["jade"][0], jacket(BUTTONS["red"]), head(), cards())
     yield "head_mask.png", mask(SIDE)
     yield "head_mask1.png", mask(SMALL_SIDE)
 
 
 def mask(side):
     return svg(side, side, circle(side / 2, side / 2, side / 2 - 0.5, fill=WHITE))
-
-
-def oval(x, y, across, down, rotate=0, **attributes):
-    return place(x, y, element("ellipse", rx=across, ry=down, **attributes), rotate=rotate)
-
-
-def both_sides(*children):
-    """The children, drawn to the right of x = 0, and their mirror image."""
-    return group(*children) + group(*children, transform="scale(-1 1)")
-
-
-def backdrop():
-    """Light, so that the head stands out on the felt and on dark panels alike."""
-    jade = BUTTONS["jade"][0]
-    return rect(0, 0, SIDE, SIDE, fill=radial(lighter(jade, 0.75), lighter(jade, 0.5), lighter(jade, 0.15),
-                                              y=0.42, radius=0.75))
-
-
-def body():
-    jacket = path("M-37 101C-36 82-24 71 0 71C24 71 36 82 37 101Z", fill=linear(*BUTTONS["red"]))
-    collar = both_sides(path("M17 73Q11 83 0 82", **stroke(GOLD, 1.8)))
-    return place(50, 0, jacket, collar)
 
 
 def head():

@@ -4,6 +4,7 @@
     svg          documents, elements, gradients, shadows and text
     marks        the suits and the flower
     cards        faces and backs
+    portraits    what the players' heads share
     surfaces     felt, panels and buttons
     sound        the words of a sound recipe
     instruments  what tunes and chimes are played on

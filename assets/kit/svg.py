@@ -51,6 +51,11 @@ def around(count, *children):
     return "".join(group(*children, transform=f"rotate({360 * step / count})") for step in range(count))
 
 
+def both_sides(*children):
+    """The children, drawn to the right of x = 0, and their mirror image."""
+    return group(*children) + group(*children, transform="scale(-1 1)")
+
+
 def rect(x, y, width, height, radius=0, inset=0, **attributes):
     """`inset` draws it smaller on every side, with corners that stay concentric."""
     return element("rect", x=x + inset, y=y + inset, width=width - 2 * inset, height=height - 2 * inset,
@@ -59,6 +64,10 @@ def rect(x, y, width, height, radius=0, inset=0, **attributes):
 
 def circle(x, y, radius, **attributes):
     return element("circle", cx=x, cy=y, r=radius, **attributes)
+
+
+def oval(x, y, across, down, rotate=0, **attributes):
+    return place(x, y, element("ellipse", rx=across, ry=down, **attributes), rotate=rotate)
 
 
 def path(outline, **attributes):
