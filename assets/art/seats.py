@@ -1,9 +1,11 @@
 """What a seat at the table is made of: the frame of the head, and the badges and marks round it."""
 
-from kit.palette import BUTTONS, GOLD, GOLD_LEAF, ON_GOLD, PANEL, SHADOW, lighter
+from kit.icons import icon
+from kit.palette import BUTTONS, GOLD_LEAF, IVORY, ON_GOLD, PANEL, SHADOW, lighter
 from kit.portraits import SIDE
-from kit.svg import circle, group, linear, path, place, rect, shadow, stroke, svg, text
+from kit.svg import circle, group, linear, path, rect, shadow, stroke, svg, text
 
+HEAD = 76  # as large as a seat shows it
 COMPASS = {"North": "北", "East": "东", "South": "南", "West": "西"}
 
 
@@ -13,12 +15,12 @@ def pictures():
     yield "gameLayer/touXiang.png", silhouette(lighter(PANEL, 0.04), lighter(PANEL, 0.14))
     yield "game_Default_head.png", silhouette(BUTTONS["jade"][1], lighter(BUTTONS["jade"][0], 0.6))
     yield "gameLayer/head_frame.png", head_frame()
-    yield "gameLayer/head_pressed.png", svg(SIDE, SIDE, circle(50, 50, 39, fill=SHADOW, opacity=0.35))
+    yield "gameLayer/head_pressed.png", svg(96, 96, circle(48, 48, HEAD / 2, fill=SHADOW, opacity=0.35))
     yield "gameLayer/name_plate.png", svg(96, 28, rect(0, 0, 96, 28, 14, fill=SHADOW, opacity=0.5))
     yield "gameLayer/declarer.png", declarer_mark()
     yield "gameLayer/ready.png", ready_mark()
-    yield "gameLayer/auto_play.png", auto_play_mark()
-    yield "gameLayer/left_table.png", left_table_mark()
+    yield "gameLayer/auto_play.png", veil("robot", "托管", IVORY)
+    yield "gameLayer/left_table.png", veil("leave", "离桌", lighter(BUTTONS["red"][0], 0.4))
 
 
 def compass_badge(letter):
@@ -33,8 +35,8 @@ def silhouette(ground, figure):
 
 
 def head_frame():
-    """A ring that lies over the edge of a head 76 across."""
-    return svg(96, 96, circle(48, 48, 38.5, filter=shadow(2, 1.5, 0.6), **stroke(linear(*GOLD_LEAF), 3)))
+    """A ring that lies over the edge of the head."""
+    return svg(96, 96, circle(48, 48, HEAD / 2, filter=shadow(2, 1.5, 0.6), **stroke(linear(*GOLD_LEAF), 3)))
 
 
 def declarer_mark():
@@ -43,31 +45,13 @@ def declarer_mark():
     return svg(40, 40, coin, text("庄", 20, 19, 21, ON_GOLD))
 
 
-def tag(width, colours):
-    return rect(3, 2, width - 6, 28, 14, fill=linear(*colours), stroke=GOLD_LEAF[1], stroke_width=1.5,
-                filter=shadow(1, 1, 0.6))
-
-
 def ready_mark():
-    return svg(88, 34, tag(88, BUTTONS["jade"]), path("M15 16.5L20 21.5L28.5 11", **stroke(GOLD_LEAF[0], 3.2)),
-               text("准备", 54, 16, 20))
+    tag = rect(3, 2, 82, 28, 14, fill=linear(*BUTTONS["jade"]), stroke=GOLD_LEAF[1], stroke_width=1.5,
+               filter=shadow(1, 1, 0.6))
+    return svg(88, 34, tag, path("M15 16.5L20 21.5L28.5 11", **stroke(GOLD_LEAF[0], 3.2)), text("准备", 54, 16, 20))
 
 
-def veil(*children):
+def veil(drawing, words, ink):
     """Lies over a whole head, which still shows through."""
-    return svg(76, 76, circle(38, 38, 37.5, fill=SHADOW, opacity=0.7), *children)
-
-
-def auto_play_mark():
-    steel = lighter(BUTTONS["blue"][0], 0.65)
-    robot = place(38, 26, path("M0-10V-15", **stroke(steel, 2)), circle(0, -16, 2.5, fill=GOLD),
-                  rect(-17.5, -3, 35, 8, 2.5, fill=GOLD), rect(-14, -10, 28, 22, 7, fill=steel),
-                  circle(-6, -1, 2.8, fill=PANEL), circle(6, -1, 2.8, fill=PANEL),
-                  path("M-4 5.5Q0 8.5 4 5.5", **stroke(PANEL, 1.5)))
-    return veil(robot, text("托管", 38, 52, 18))
-
-
-def left_table_mark():
-    ink = lighter(BUTTONS["red"][0], 0.35)
-    door = place(38, 25, path("M1-11H-12V11H1M-3 0H13M7-6L13 0L7 6", **stroke(ink, 3)))
-    return veil(door, text("离桌", 38, 52, 18, ink))
+    return svg(HEAD, HEAD, circle(HEAD / 2, HEAD / 2, HEAD / 2, fill=SHADOW, opacity=0.66),
+               icon(drawing, HEAD / 2, 24, ink, scale=0.85), text(words, HEAD / 2, 49, 18, ink))

@@ -3,6 +3,7 @@
     palette      the colours
     svg          documents, elements, gradients, shadows and text
     marks        the suits and the flower
+    icons        line drawings for buttons and marks
     cards        faces and backs
     portraits    what the players' heads share
     surfaces     felt, panels and buttons
