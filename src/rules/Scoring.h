@@ -32,7 +32,10 @@ ScoreParts scoreBoard(Contract contract, bool vulnerable, int declarerTricks);
 /// The IMPs that a score is worth, from 0 to 24.
 int getImpValue(int score);
 
+/// Half the honour points of the deck.
+constexpr int kAverageHonourPoints = 20;
+
 /// The winners' IMPs, corrected for how many more or fewer than half the honour points they held.
 constexpr int adjustedScore(int imps, int honourPoints) {
-    return imps + 20 - honourPoints;
+    return imps + kAverageHonourPoints - honourPoints;
 }

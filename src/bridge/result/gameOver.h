@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "bridge/result/OutcomeShow.h"
+#include "bridge/result/ResultSheet.h"
+#include "rules/messages/BoardMessages.h"
+#include "ui/BaseScene.h"
+#include "ui/DialogIds.h"
+#include "util/NetDataLoader.h"
+
+/// A player of the board, for the result screen.
+struct UserDetailInfo {
+    ViewId view = VIEW_BOTTOM;
+    std::string nick;
+    int points = 0;       ///< kept, and not shown
+    std::string headUrl;  ///< for a computer player, the name of one of the app's pictures
+    uint32_t uin = 0;
+    ViewId declarer = VIEW_BOTTOM;
+    ViewId north = VIEW_BOTTOM;
+};
+
+/// The result of a board, over the table: who played it, the contract, the two sides' scores and how they
+/// came about. It reports DLG_EVT_RESULT_CLOSED to its owner, who removes it.
+///
+/// The owner tells it, in this order: who left, the result, and the players. The outcome may come at any
+/// time.
+class gameOver : public BaseScene {
+public:
+    static constexpr int kNobodyLeft = -1;
+
+    /// Null when the layout cannot be loaded. The flag has no effect.
+    static gameOver* create(bool) { return engine::create<gameOver>(); }
+
+    bool init() override;
+    int onKeyBackReleased() override;
+    void onNetDataLoader(const char* path, unsigned int uin) override;
+
+    /// Despite its name, this sets the view of the player who left the table.
+    void getEscapeId(int view) { m_escapedView = view; }
+    void setWin(BoardOutcome outcome);
+    /// The result as the reference seat sees it; with none, as the seat at the bottom of the table does.
+    void setDetail(const TCMD_NOTIFY_MONEY_SCORE& result, Vulnerability vulnerability, CallByte contract,
+                   SeatId referenceSeat = kNoSeat);
+    /// Shows the two sides' figures of the result given before, as that seat sees them.
+    virtual void setFupanResult(SeatId referenceSeat);
+    void setUserDetail(const UserDetailInfo& user);
+    void setUserLocation(ViewId north, ViewId view);
+    /// Whether the result can be shared.
+    void showXuanYan(bool enabled);
+
+    // What nothing calls.
+    void setTouchBack(std::function<void()> callback) { m_touchBack = std::move(callback); }
+    void onCallBack() const {
+        if (m_touchBack) m_touchBack();
+    }
+
+protected:
+    /// Loads either layout, and sets up all that the two have in common.
+    bool init(const char* layout) override;
+    void onTap(const char* button, std::function<void()> action);
+    /// The sides as the table model sees them, with the forfeit of a player who left in place of their score.
+    void setResult();
+    /// Whether the seat of a player who left shows that, in place of its compass point.
+    virtual bool marksLeaverOnCompass() const { return true; }
+
+private:
+    void slideIn();
+    void share();
+    void close() { notifyEvent(this, DLG_EVT_RESULT_CLOSED, 0); }
+
+    TCMD_NOTIFY_MONEY_SCORE m_result;
+    SeatId m_bottomSeat = 0;
+    int m_escapedView = kNobodyLeft;
+    BoardOutcome m_outcome = OUTCOME_UNKNOWN;
+    std::array<UserDetailInfo, kSeatCount> m_users;  ///< by view
+
+    ResultSheet m_sheet;
+    OutcomeShow m_show;
+    NetDataLoader m_headLoader;
+    std::function<void()> m_touchBack;
+};
