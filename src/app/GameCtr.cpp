@@ -4,7 +4,9 @@
 #include "engine/scene/Director.h"
 #include "net/session/MsgSDK.h"
 #include "scenes/lobby/LogoScene.h"
+#include "scenes/table/SingleGameScene.h"
 #include "ui/MsgDispatcher.h"
+#include "ui/Routes.h"
 
 using namespace engine;
 
@@ -12,18 +14,35 @@ namespace {
 
 constexpr int kBeforeTheScenes = -1;
 
+void openTitle() {
+    Director::getInstance().replaceScene(LogoScene::create());
+}
+
+Scene* createTable(ZoneId zone) {
+    BaseGame::zoneID = zone;
+    return SingleGameScene::create();
+}
+
+void fillRoutes() {
+    Routes& routes = Routes::get();
+    routes.openLobby = openTitle;
+    routes.openLogin = [](const std::string&) { openTitle(); };
+    routes.openTable = [](ZoneId zone) { Director::getInstance().replaceScene(createTable(zone)); };
+}
+
 }  // namespace
 
 GameCtr::GameCtr()
     : m_keyListener(Director::getInstance().getEventDispatcher().addKeyReleasedListener(
           kBeforeTheScenes, std::bind_front(&GameCtr::onKeyReleased, this))) {
+    fillRoutes();
     MsgSDK::Get()->Initialize();
     MsgDispatcher::getInstance()->setGlobalHandler(std::bind_front(&MsgHandle::execute, MsgHandle::Get()));
     Scheduler::getInstance().schedule(this, &GameCtr::scheduleSelectorUpdate, kEveryFrame);
 }
 
 bool GameCtr::begGame() {
-    Scene* first = LogoScene::create();
+    Scene* first = createTable(ZONE_SINGLE);
     Director::getInstance().runWithScene(first);
     return first != nullptr;
 }

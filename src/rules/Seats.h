@@ -9,6 +9,7 @@ constexpr SeatId kNoSeat = -1;
 
 /// Where a seat is drawn. The local player, or the watched one, is at the bottom.
 enum ViewId : int { VIEW_BOTTOM = 0, VIEW_LEFT = 1, VIEW_TOP = 2, VIEW_RIGHT = 3 };
+constexpr ViewId kViews[] = {VIEW_BOTTOM, VIEW_LEFT, VIEW_TOP, VIEW_RIGHT};
 
 enum Compass : int { COMPASS_NORTH = 0, COMPASS_EAST = 1, COMPASS_SOUTH = 2, COMPASS_WEST = 3 };
 
@@ -23,6 +24,10 @@ constexpr SeatId getNextSpeakSeatid(SeatId seat) {
     return (seat + 1) % kSeatCount;
 }
 
+constexpr ViewId nextView(ViewId view) {
+    return static_cast<ViewId>(getNextSpeakSeatid(view));
+}
+
 /// The seat's partner.
 constexpr SeatId getPairPlayer(SeatId seat) {
     return (seat + 2) % kSeatCount;
@@ -30,6 +35,11 @@ constexpr SeatId getPairPlayer(SeatId seat) {
 
 constexpr bool onSameSide(SeatId seat, SeatId other) {
     return seat == other || getPairPlayer(seat) == other;
+}
+
+/// The compass position of a view, when North is drawn at `north`.
+constexpr Compass compassOf(ViewId view, ViewId north) {
+    return static_cast<Compass>((view - north + kSeatCount) % kSeatCount);
 }
 
 constexpr bool isNorthSouth(Compass compass) {

@@ -11,3 +11,7 @@ enum ZoneId : int {
     ZONE_SINGLE = 100,  ///< against three computer players, served inside the app
     ZONE_TUTORIAL = 101,
 };
+
+constexpr bool isFriendZone(ZoneId zone) {
+    return zone == ZONE_FRIEND_10 || zone == ZONE_FRIEND_20;
+}

@@ -1,13 +1,16 @@
 #include "scenes/lobby/LogoScene.h"
 
 #include "engine/scene/Director.h"
+#include "ui/Offer.h"
+#include "ui/Routes.h"
 
 using namespace engine;
 
 bool LogoScene::init() {
     if (!BaseScene::init("LogoUI/Title.ExportJson")) return false;
     m_nSceneKind = SCENE_KIND_LOGO;
-    addBtnEventListener(getNodeByName("Button_exit"));
+    onTap(getNodeByName("Button_single"), [] { Routes::get().openTable(ZONE_SINGLE); });
+    onTap(getNodeByName("Button_exit"), [] { Director::getInstance().end(); });
     scaleToFitScene(false);
     return true;
 }
@@ -15,8 +18,4 @@ bool LogoScene::init() {
 int LogoScene::onKeyBackReleased() {
     Director::getInstance().end();
     return 1;
-}
-
-void LogoScene::onBtnEventCallBack(Ref*, TouchEventType type) {
-    if (type == TouchEventType::Ended) Director::getInstance().end();
 }

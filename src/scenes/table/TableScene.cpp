@@ -17,10 +17,6 @@ namespace {
 constexpr int kResumeNoticeTag = 4096;
 constexpr float kSecondsToResume = 10;
 
-bool isFriendTable() {
-    return BaseGame::zoneID == ZONE_FRIEND_10 || BaseGame::zoneID == ZONE_FRIEND_20;
-}
-
 }  // namespace
 
 // Setting up
@@ -97,7 +93,7 @@ void TableScene::onEnterTransitionDidFinish() {
 }
 
 void TableScene::layoutAfterVisit(EventCustom*) {
-    if (!isFriendTable()) m_seats.initPlayersInfo();
+    if (!isFriendZone(zoneID)) m_seats.initPlayersInfo();
     updatePlayers();
     if (!m_isResumed) return;
 
@@ -189,11 +185,11 @@ void TableScene::gotoHall(bool leave) {
     leaveFor(Routes::get().openLobby);
 }
 
-/// The scene lives to the end of the frame, but hears and sends nothing more.
+/// The scene lives to the end of the frame, but hears no more of its table.
 void TableScene::leaveFor(const std::function<void()>& openNextScene) {
     m_isOver = true;
     isBeginGame = false;
-    m_adapter = std::make_unique<IGameMsg>();
+    m_adapter = std::make_unique<GameMsg>(nullptr);
     GameInfoModel::Get()->clearAllInfo();
     DownloadManger::destroyDownloadManger();
     openNextScene();

@@ -28,7 +28,9 @@ constexpr uint32_t kLastReservedUin = 100;  // none of these has a picture to do
 }  // namespace
 
 std::string nameOf(const TarenCommProto::TPlayerInfo& player) {
-    return player.sName.empty() ? std::to_string(player.tUserID.uUin) : player.sName;
+    if (!player.sName.empty()) return player.sName;
+    // Nobody has the uin 0 but a user who plays without having logged in.
+    return player.tUserID.uUin == 0 ? "玩家" : std::to_string(player.tUserID.uUin);
 }
 
 void TableSeats::updatePlayers() {
