@@ -1,8 +1,7 @@
 #include "bridge/TestTable.h"
-#include "engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/Notation.h"
-#include "util/Utils.h"
+#include "support/PresetFile.h"
 
 namespace {
 
@@ -11,18 +10,6 @@ using testing::ElementsAreArray;
 
 class PresetDeal : public EngineTest {
 protected:
-    static std::string path() { return Utils::getWritableDir("file") + "Config.xml"; }
-    static void writeConfig(const std::string& elements) {
-        ASSERT_TRUE(engine::files::write(path(), "<SingleGame>\n" + elements + "</SingleGame>\n"));
-    }
-    static void writeHands(const std::array<std::string, kSeatCount>& hands) {
-        std::string elements = "<IsEffect>1</IsEffect>\n";
-        for (const SeatId seat : kSeats) {
-            const std::string name = "Player" + std::to_string(seat + 1);
-            elements += "<" + name + ">" + hands[seat] + "</" + name + ">\n";
-        }
-        writeConfig(elements);
-    }
     /// Its thirteen numbers, and a bar after each.
     static std::string wholeSuit(CardSuit suit) {
         std::string numbers;
@@ -37,7 +24,7 @@ protected:
 
 TEST_F(PresetDeal, IsReadAtEveryDealButTheTutorials) {
     TestTable table, tutorial(ZONE_TUTORIAL);
-    writeHands({spades, hearts, clubs, diamonds});
+    presetFile::writeHands({spades, hearts, clubs, diamonds});
     table.server->onGameStart();
     tutorial.server->onGameStart();
     EXPECT_THAT(table.last<SendCardsMsg>().cards, ElementsAreArray(allSpades));
@@ -46,12 +33,12 @@ TEST_F(PresetDeal, IsReadAtEveryDealButTheTutorials) {
     for (const OutCardMsg& play : table.all<OutCardMsg>())
         EXPECT_EQ(getCardColor(play.cards[0]), kSuits[play.seat]);
 
-    std::filesystem::remove(path());
+    std::filesystem::remove(presetFile::path());
     table.server->onGameStart();
     EXPECT_THAT(table.last<SendCardsMsg>().cards, ElementsAreArray(allSpades))
         << "the last file stays in force";
 
-    writeConfig("<IsEffect>0</IsEffect><Player1>" + spades + "</Player1>");
+    presetFile::write("<IsEffect>0</IsEffect><Player1>" + spades + "</Player1>");
     table.server->onGameStart();
     EXPECT_THAT(table.last<SendCardsMsg>().cards, testing::Not(ElementsAreArray(allSpades)));
 }
@@ -59,12 +46,12 @@ TEST_F(PresetDeal, IsReadAtEveryDealButTheTutorials) {
 TEST_F(PresetDeal, SilencesTheComputerPlayersUntilAFileSaysOtherwise) {
     TestTable table;
     for (const char* elements : {"<RobertCall>1</RobertCall>", "<Other>0</Other>"}) {
-        writeConfig(elements);
+        presetFile::write(elements);
         table.server->onGameStart();
         EXPECT_THAT(table.last<SendCardsMsg>().cards, Each(testing::Truly(isCard)));
         EXPECT_TRUE(table.skipTo(CMD_PASSED_OUT));
     }
-    writeConfig("<RobertCall>true</RobertCall>");
+    presetFile::write("<RobertCall>true</RobertCall>");
     table.server->onGameStart();
     EXPECT_TRUE(table.skipTo(CMD_ROUND_INFO));
 }
@@ -89,7 +76,7 @@ TEST_F(PresetDeal, SurvivesAnyHands) {
     };
     for (const auto& [hands, cardsShown, reachesTheScore] : cases) {
         SCOPED_TRACE(hands[0].substr(0, 60));
-        writeHands(hands);
+        presetFile::writeHands(hands);
         TestTable table;
         table.server->onGameStart();
         EXPECT_EQ(table.skipTo(CMD_GAME_END), reachesTheScore);

@@ -64,8 +64,8 @@ protected:
         server.send({bytes.data(), bytes.size()});
     }
 
-    /// Lets the client take all that the server has sent, and gives the app messages that came of it.
-    PostedMsgs deliver() {
+    /// Lets the client take all that the server has sent.
+    void awaitSent() {
         constexpr uint32_t kMark = 0x7777;
         server.push(SVRCMD_USER_RELOGIN, TarenCommProto::TNumber{.iValue = kMark});
         EXPECT_TRUE(eventually([] {
@@ -73,9 +73,12 @@ protected:
             const Msg* last = ManageMsg::Get()->getLastMsg();
             return last && last->param == kMark;
         }));
-        PostedMsgs posted = takePosted();
-        if (!posted.empty()) posted.pop_back();
-        return posted;
+        ManageMsg::Get()->removeMsg(ManageMsg::Get()->getLastMsg());
+    }
+    /// The same, and gives the app messages that came of it.
+    PostedMsgs deliver() {
+        awaitSent();
+        return takePosted();
     }
 
     /// Deciphered, if the package says that it is enciphered.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "support/driver/Driver.h"
+
+/// A person at a bridge table, who knows only what the screen shows and does everything by touch.
+class TablePlayer {
+public:
+    explicit TablePlayer(Driver& game) : m_game(game) {}
+
+    bool sees(const std::string& name) const { return m_game.find(name).has_value(); }
+    std::string reads(const std::string& name) const {
+        return m_game.find(name).value_or(SeenNode{}).text.value_or("");
+    }
+    bool seesText(const std::string& text) const {
+        return std::ranges::any_of(m_game.nodes(), [&](const SeenNode& node) { return node.text == text; });
+    }
+
+    /// False when it has not happened within that much game time.
+    bool waitUntil(const std::function<bool()>& happened, double seconds = 60) {
+        for (; !happened(); seconds -= kGlance) {
+            if (seconds <= 0) return false;
+            m_game.wait(kGlance);
+        }
+        return true;
+    }
+
+    /// The clock of the bidding box runs only on the player's turn.
+    bool isToCall() const { return sees("Button_Pass") && sees("num_1") && !sees("Panel"); }
+    bool isToPlay() const { return sees("Button_out") || sees("Button_out2"); }
+    bool playsFromTop() const { return sees("Button_out2"); }
+
+    /// The cards of the hand on turn that are not greyed, from the left.
+    std::vector<SeenNode> playableCards() const {
+        const float height = m_game.nodes().front().box.height;
+        std::vector<SeenNode> cards = m_game.nodes();
+        std::erase_if(cards, [&](const SeenNode& node) {
+            const float y = node.box.centre().y / height;
+            return node.card.value_or(0) == 0 || node.greyed || (playsFromTop() ? y > 0.25 : y < 0.75);
+        });
+        std::ranges::sort(cards, {}, [](const SeenNode& card) { return card.box.x; });
+        return cards;
+    }
+
+    void tapTwice(const SeenNode& card) {
+        m_game.tap(stripOf(card));
+        m_game.tap(stripOf(card));
+    }
+    void dragToTable(const SeenNode& card) { m_game.drag(stripOf(card), m_game.nodes().front().box.centre()); }
+    void playHint() {
+        const std::string pair = playsFromTop() ? "2" : "";
+        m_game.tap("Button_tip" + pair);
+        m_game.tap("Button_out" + pair);
+    }
+
+private:
+    static constexpr double kGlance = 0.25;
+
+    /// The part of a card that its neighbour does not cover.
+    static engine::Point stripOf(const SeenNode& card) {
+        return {card.box.x + card.box.width * 0.2f, card.box.centre().y};
+    }
+
+    Driver& m_game;
+};

@@ -1,0 +1,105 @@
+#include "scenes/OnlineTable.h"
+
+namespace {
+
+constexpr const char* kLost = "您已断线,请检查网络设置！";
+constexpr const char* kConnecting = "正在拼命连接...";
+constexpr const char* kReconnected = "重新连接成功！";
+
+class Reconnecting : public OnlineTable {
+protected:
+    /// Loses the connection at a table, and asks for a new one.
+    void retry() {
+        sitDown();
+        post(MSG_NETWORK_LOST);
+        runFor(3.5);
+        ASSERT_TRUE(reads(kLost));
+        press("comm_btn2");
+        post(MSG_SDK_LOGIN_RESULT, SDK_FLAG_SUCCESS);
+        ASSERT_TRUE(reads(kConnecting));
+    }
+    void logInAgain(GameState::E_GAME_STATE state, int result = SVR_RESULT_OK) {
+        connect();
+        answer(SVRCMD_LOGIN, TarenZoneProto::TResponseLogin{
+                                 .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = ZONE_ONLINE});
+    }
+};
+
+TEST_F(Reconnecting, ASeatThatWasKeptIsTakenAgain) {
+    retry();
+    logInAgain(GameState::GAME_STATE_WAITING_4);
+    EXPECT_TRUE(reads(kReconnected) && widget("ImageView_Ready0"));
+    EXPECT_FALSE(reads(kConnecting));
+}
+
+TEST_F(Reconnecting, ARefusedLoginIsNoSuccess) {
+    retry();
+    LoginModel::Get()->setGameReplay({.iZoneID = ZONE_ONLINE}, GameState::GAME_STATE_WAITING_4);
+    logInAgain(GameState::GAME_STATE_NONE, SVR_RESULT_LOGIN_QUOTA_FULL);
+    EXPECT_TRUE(reads(kLost) && !reads(kReconnected));
+    press("comm_btn1");
+    EXPECT_EQ(wentTo, "login ");
+}
+
+TEST_F(Reconnecting, ATableThatIsGoneSaysSoUntilThePlayerLeaves) {
+    retry();
+    logInAgain(GameState::GAME_STATE_NONE);
+    awaitRequest(SVRCMD_STAND_UP);
+    post(MSG_PLAYER_INFO_UPDATED);
+    EXPECT_TRUE(reads("牌局已解散！") && !reads(kReconnected));
+    EXPECT_EQ(wentTo, "");
+    press("comm_btn1");
+    EXPECT_EQ(wentTo, "lobby");
+}
+
+TEST_F(Reconnecting, ARunningBoardIsAskedFor) {
+    retry();
+    logInAgain(GameState::GAME_STATE_PLAYING);
+    EXPECT_EQ(kesh::decode<TarenZoneProto::TRequestSitDown>(awaitRequest(SVRCMD_SIT_DOWN)).nMode,
+              TarenZoneProto::SIT_MODE_REPLAY);
+    answer(SVRCMD_SIT_DOWN, fullTable());
+    EXPECT_FALSE(reads(kConnecting));
+}
+
+TEST_F(Reconnecting, SilenceBringsTheQuestionBack) {
+    retry();
+    runFor(31);
+    post(MSG_APP_FOREGROUND);
+    runFor(1);
+    EXPECT_TRUE(reads(kLost));
+    EXPECT_EQ(account.logouts, 1);
+}
+
+TEST_F(Reconnecting, AFailedPlatformLoginEndsAtTheLoginScene) {
+    const std::tuple<int, bool, const char*> outcomes[] = {
+        {SDK_FLAG_RELOGIN, true, ""},  // the platform asks the player
+        {SDK_FLAG_INVALID, false, "login 登录失败，请重新登录!"},
+        {SDK_FLAG_PIM_AUTH_CANCELLED, true, "login 授权被取消，请重新登录！"},
+        {SDK_FLAG_NQ_AUTH_DENIED, true, "login 您禁止了登陆授权，要授权才可以登录！"},
+        {12345, true, "login 登录失败，请稍后重试！"},
+    };
+    for (const auto& [flag, canLogIn, destination] : outcomes) {
+        open();
+        account.isAvailable = canLogIn;
+        post(MSG_SDK_LOGIN_RESULT, flag);
+        EXPECT_EQ(wentTo, destination);
+        EXPECT_EQ(status(), wentTo.empty() ? LOGIN_STATUS_LOGGING_IN : LOGIN_STATUS_NONE);
+    }
+}
+
+TEST_F(Reconnecting, AResumedGameWaitsTenSecondsForItsTable) {
+    for (const bool isAnswered : {true, false}) {
+        auto* table = SingleGameScene::create();
+        table->setCurGameState(ZONE_FRIEND_10);
+        director.replaceScene(table);
+        runFrame();
+        EXPECT_TRUE(reads("正在重新连接游戏，请稍候！"));
+        awaitRequest(SVRCMD_SIT_DOWN);
+        if (isAnswered) answer(SVRCMD_SIT_DOWN, fullTable());
+        runFor(10.5);
+        EXPECT_FALSE(reads("正在重新连接游戏，请稍候！"));
+        EXPECT_EQ(reads("牌局已解散！"), !isAnswered);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// Coming to an online table, and all the ways of leaving it.
+
+#include "scenes/OnlineTable.h"
+#include "support/LoopbackHttpServer.h"
+
+using namespace TarenCommProto;
+using namespace TarenPlayProto;
+using namespace TarenZoneProto;
+
+namespace {
+
+using Seating = OnlineTable;
+
+TEST_F(Seating, ThePlayerWaitsSitsDownAndGetsReady) {
+    open();
+    EXPECT_TRUE(reads("正在进桌，请稍后..."));
+    EXPECT_FALSE(widget("Button_begin"));
+
+    answer(SVRCMD_SIT_DOWN, fullTable());
+    EXPECT_FALSE(reads("正在进桌，请稍后..."));
+    EXPECT_EQ(awaitGameRequest<InfoRequest>().value, 1000);
+    EXPECT_EQ(scene()->seek<engine::Text>("Label_nick3")->getString(), "阿北");
+
+    press("Button_begin");
+    awaitRequest(SVRCMD_READY);
+    answer(SVRCMD_READY, TResponseReady{});
+    roomEvent(ROOM_EVENT_READY, 2, TNotifySeat{.nSeatID = 2});
+    EXPECT_TRUE(widget("ImageView_Ready0") && widget("ImageView_Ready1"));
+    EXPECT_TRUE(widget("Button_begin") && !offers("Button_begin"));
+
+    leaves(playerAt(2));
+    EXPECT_FALSE(reads("阿南") || widget("ImageView_Ready1"));
+    deal();
+    EXPECT_FALSE(widget("Button_begin") || widget("ImageView_Ready0"));
+}
+
+TEST_F(Seating, HeadsAreDownloadedOrAreTheAppsOwnButNeverAnyOtherFile) {
+    LoopbackHttpServer http;
+    http.reply("/head", {.body = engine::files::read("headicon_2.png").value()});
+    const auto colorOf = [&](const char* head) { return colorAt(widget(head)->getWorldBox().centre()); };
+    TResponseSitDown table = fullTable();
+    table.vecPlayerInfos[0].sHeadUrl = http.url("/head");
+    table.vecPlayerInfos[2].tUserID.uUin = 2;
+    table.vecPlayerInfos[2].sHeadUrl = "headicon_2.png";
+    table.vecPlayerInfos[3].tUserID.uUin = 3;
+    table.vecPlayerInfos[3].sHeadUrl = engine::files::fullPath("headicon_2.png");
+    open();
+    answer(SVRCMD_SIT_DOWN, table);
+
+    const engine::Color3B plain = colorOf("ImageView_touxiang0");
+    EXPECT_NE(colorOf("ImageView_touxiang1"), plain);
+    EXPECT_TRUE(eventually([&] { return runFrame(), colorOf("ImageView_touxiang3") != plain; }));
+    const auto pictureOf = [&](const char* head) {
+        return dynamic_cast<engine::ImageView*>(widget(head))->getPicture().image()->render(1);
+    };
+    EXPECT_EQ(pictureOf("ImageView_touxiang2"), pictureOf("ImageView_touxiang0"));
+}
+
+TEST_F(Seating, ARefusalEndsInADialogThatLeadsToTheLobby) {
+    const std::tuple<ZoneId, int, const char*> refusals[] = {
+        {ZONE_ONLINE, 504, "进入游戏失败，请稍后再试！(504)"},
+        {ZONE_ONLINE, 2001, "牌局已解散！"},
+        {ZONE_RATING, 1, "寻找对手失败，请稍后再试！"},
+        {ZONE_FRIEND_20, 1, "创建好友桌失败，请稍后再试！"},
+    };
+    for (const auto& [zone, result, text] : refusals) {
+        open(zone);
+        answer(SVRCMD_SIT_DOWN, TResponseSitDown{.iResultID = result});
+        EXPECT_TRUE(reads(text));
+        press("comm_btn1");
+        EXPECT_EQ(std::exchange(wentTo, ""), "lobby") << text;
+    }
+}
+
+TEST_F(Seating, OnlyTheUsersOwnLeavingClosesTheTable) {
+    TResponseSitDown table = fullTable();
+    std::swap(table.vecPlayerInfos[0].nSeatID, table.vecPlayerInfos[kMe].nSeatID);
+    table.nSeatID = 0;
+    open();
+    answer(SVRCMD_SIT_DOWN, table);
+    leaves({.tUserID = {.uUin = 999}});
+    EXPECT_EQ(wentTo, "") << "a stranger's leaving is announced for seat 0";
+
+    sitDown();
+    leaves(playerAt(kMe));
+    EXPECT_EQ(wentTo, "lobby");
+}
+
+TEST_F(Seating, ARemovedPlayerIsToldWhy) {
+    for (const auto& [reason, text] : {std::pair{0, "长时间未准备，您已被踢出！"}, {2, "牌局已解散!"}}) {
+        sitDown();
+        roomEvent(ROOM_EVENT_REMOVED, kMe,
+                  TNotifyPlayerRemoved{.nSeatID = kMe, .tUserID = {.uUin = kUin}, .iReason = reason});
+        joins({.tUserID = {.uUin = 777}, .nSeatID = kMe});
+        EXPECT_TRUE(reads(text)) << "the next player's sitting down closes it no more";
+    }
+}
+
+TEST_F(Seating, LeavingARunningBoardIsAskedFirst) {
+    sitDown();
+    deal();
+    press("Button_menu");
+    EXPECT_TRUE(offers("Btn_Trustee") && !offers("Button_changeDesk"));
+    pressBack();
+    EXPECT_FALSE(widget("Btn_Back"));
+
+    pressBack();
+    press("comm_btn1");
+    EXPECT_FALSE(reads("强退加倍扣分，确定要强退吗？"));
+    pressBack();
+    runFor(4);
+    EXPECT_EQ(wentTo, "");
+    press("comm_btn2");  // over the bidding box, by now
+    awaitRequest(SVRCMD_STAND_UP);
+    EXPECT_EQ(wentTo, "lobby");
+
+    open();
+    settle();
+    EXPECT_TRUE(reads("正在进桌，请稍后...") && !reads("阿北")) << "nothing of the last table is left";
+}
+
+TEST_F(Seating, AChangeOfTableThatIsNotAnsweredGivesTheBeginButtonBack) {
+    sitDown();
+    press("Button_menu");
+    EXPECT_FALSE(offers("Btn_Trustee"));
+    press("Button_changeDesk");
+    EXPECT_EQ(kesh::decode<TRequestSitDown>(awaitRequest(SVRCMD_SIT_DOWN)).nMode, SIT_MODE_CHANGE);
+    EXPECT_FALSE(widget("Button_begin"));
+    runFor(31);
+    EXPECT_TRUE(reads("换桌失败，请稍后再试！") && offers("Button_begin"));
+}
+
+TEST_F(Seating, FriendsAreInvitedThroughThePlatformOfTheLogin) {
+    sitDown();
+    press("Button_invite");
+    press("comm_btn2");
+    EXPECT_THAT(account.invitations, testing::ElementsAre(GameInfoModel::Get()->genInviteJoinString()));
+
+    account.loginType = LOGIN_TYPE_NQ;
+    account.isAvailable = false;
+    press("Button_invite");
+    press("comm_btn2");
+    EXPECT_TRUE(reads("未安装蓝羽"));
+
+    account.loginType = LOGIN_TYPE_GUEST;
+    press("Button_invite");
+    EXPECT_TRUE(reads("游客身份暂不支持该功能"));
+    EXPECT_EQ(account.invitations.size(), 1);
+}
+
+TEST_F(Seating, AGameAgainstTheComputerIsDeafToTheServer) {
+    sitDown();
+    GameInfoModel::Get()->isWatching = true;
+    open(ZONE_SINGLE);
+    answer(SVRCMD_SIT_DOWN, fullTable());
+    leaves(playerAt(kMe));
+    post(MSG_NETWORK_LOST);
+    post(MSG_SERVER_LOGIN_RESULT, SVR_RESULT_LOGIN_TOKEN_REFUSED);
+    runFor(1);
+    EXPECT_FALSE(reads("阿北") || widget("Button_invite") || widget("Button_chatBtn"));
+
+    press("Button_begin");
+    runFor(4);
+    EXPECT_EQ(faces().size(), kHandSize);
+    EXPECT_EQ(wentTo, "");
+}
+
+}  // namespace
