@@ -27,7 +27,7 @@ def pictures():
                                    rect(0, 24, 128, 24, fill=HEADER), rect(0, 47, 128, 1, fill=CARD_EDGE, opacity=0.6))
     yield "bidding/own_header.png", svg(82, 48, rect(0, 0, 82, 48, fill=linear(BUTTONS["gold"][0], GOLD)))
     # Clear at the bottom, where the player reads his hand.
-    shade = linear(stop(0, SHADOW, 0.5), stop(0.66, SHADOW, 0.5), stop(0.83, SHADOW, 0))
+    shade = linear(stop(0, SHADOW, 0.4), stop(0.55, SHADOW, 0.36), stop(0.78, SHADOW, 0.1), stop(0.87, SHADOW, 0))
     yield "bidding/shade.png", svg(16, 640, rect(0, 0, 16, 640, fill=shade), double=False)
 
 

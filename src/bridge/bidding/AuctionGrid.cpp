@@ -17,10 +17,12 @@ constexpr const char* kTickerTexts[] = {"叫牌中", "叫牌中.", "叫牌中.."
 constexpr float kTickerSeconds = 0.5f;
 constexpr int kTickerFontSize = 24;
 constexpr Color3B kTickerColor{40, 46, 62};
+constexpr float kTickerIndent = 5;
 
-/// It starts at the left edge of its cell, so that the words stand still while the dots come and go.
+/// It is anchored at its left, so that the words stand still while the dots come and go.
 Text* makeTicker() {
     auto* ticker = create<Text>("", TextStyle{.font = {.size = kTickerFontSize}, .color = kTickerColor});
+    ticker->setScale(kLetteringScale);
     ticker->setAnchorPoint({0, 0.5f});
     std::vector<ActionPtr> steps;
     for (const char* text : kTickerTexts) {
@@ -111,7 +113,7 @@ void AuctionGrid::arrange() {
     int callNumber = 0;
     for (Node* call : m_calls) call->setPosition(centreOfCell(callNumber++));
     const Point nextCell = centreOfCell(callNumber);
-    m_ticker->setPosition(nextCell - Point{columnWidth() / 2, 0});
+    m_ticker->setPosition(nextCell - Point{columnWidth() / 2 - kTickerIndent, 0});
 
     m_scrollView->setInnerSize({0, -nextCell.y + kRowHeight / 2 + kRowsMargin});
     m_content->setPositionY(m_scrollView->getInnerBox().height);

@@ -9,14 +9,14 @@ using namespace engine;
 
 namespace {
 
-/// From the lowest strain.
+constexpr Strain kStrains[] = {STRAIN_CLUBS, STRAIN_DIAMONDS, STRAIN_HEARTS, STRAIN_SPADES, STRAIN_NOTRUMP};
 constexpr const char* kStrainKeyNames[kStrainCount] = {"Button_Mei", "Button_Fang", "Button_Hong",
                                                        "Button_Hei", "Button_NT"};
 constexpr CallByte kLowestBid = 1;
 constexpr int kMale = 1;
 constexpr int kNoResult = -1;
 
-CallByte bidOf(int level, int strain) {
+CallByte bidOf(int level, Strain strain) {
     return getchNode(level, kSuitOfStrain[strain]);
 }
 
@@ -47,9 +47,9 @@ void gameDingyue::hookWidgets() {
         m_levelKeys[level - 1] =
             onTap("Button_" + std::to_string(level), [this, level] { chooseLevel(level); });
     }
-    for (int index = 0; index < kStrainCount; ++index) {
-        const auto strain = static_cast<Strain>(STRAIN_CLUBS + index);
-        m_strainKeys[index] = onTap(kStrainKeyNames[index], [this, strain] { chooseStrain(strain); });
+    for (const Strain strain : kStrains) {
+        m_strainKeys[strain - 1] =
+            onTap(kStrainKeyNames[strain - 1], [this, strain] { chooseStrain(strain); });
     }
     m_passKey = onTap("Button_Pass", [this] { send(CALL_PASS); });
     m_doubleKey = onTap("Button_Double1", [this] { send(CALL_DOUBLE); });
@@ -79,7 +79,7 @@ void gameDingyue::resetData() {
     m_state = {};
     m_state.isWatching = GameInfoModel::Get()->isWatching;
     m_grid->clear();
-    endPlayersTurn();
+    canOption(false);
 }
 
 void gameDingyue::setCanOption() {
@@ -91,10 +91,7 @@ void gameDingyue::whoSpeak(ViewId view) {
     m_grid->setDealer(view);
     // The table names a next seat even after the closing pass.
     m_grid->showTicker(awaitsCall());
-    if (view != VIEW_BOTTOM || !awaitsCall()) return endPlayersTurn();
-    m_state.isPlayersTurn = true;
-    startClock();
-    showKeys();
+    canOption(view == VIEW_BOTTOM && awaitsCall());
 }
 
 void gameDingyue::addJiaoPai(CallByte call, ViewId view, SeatId voice) {
@@ -103,7 +100,7 @@ void gameDingyue::addJiaoPai(CallByte call, ViewId view, SeatId voice) {
     m_grid->setDealer(view);
     m_grid->add(call);
     m_grid->showTicker(awaitsCall());
-    endPlayersTurn();
+    canOption(false);
 }
 
 void gameDingyue::record(CallByte call, ViewId view) {
@@ -130,18 +127,22 @@ void gameDingyue::speak(CallByte call, SeatId seat) const {
 void gameDingyue::CallRecord() {
     m_state.hasEnded = true;
     m_grid->showTicker(false);
-    endPlayersTurn();
+    canOption(false);
 }
 
 void gameDingyue::startClock() {
     m_clock->setTimeClock(VIEW_BOTTOM, TurnClock::kTurnSeconds, false);
 }
 
-void gameDingyue::endPlayersTurn() {
-    m_state.isPlayersTurn = false;
-    m_state.chosenLevel = kNoLevel;
-    m_state.chosenStrain = STRAIN_NONE;
-    m_clock->clearTimeClock();
+void gameDingyue::canOption(bool isPlayersTurn) {
+    m_state.isPlayersTurn = isPlayersTurn;
+    if (isPlayersTurn) {
+        startClock();
+    } else {
+        m_clock->clearTimeClock();
+        m_state.chosenLevel = kNoLevel;
+        m_state.chosenStrain = STRAIN_NONE;
+    }
     showKeys();
 }
 
@@ -157,29 +158,37 @@ bool gameDingyue::offers(CallByte call) const {
 }
 
 void gameDingyue::showKeys() {
+    showLevels();
+    showHuabtn();
+    showOtherCalls();
+    m_cover->setVisible(!canCall());
+    markKeys();
+}
+
+void gameDingyue::showLevels() {
     for (int level = 1; level <= kHighestLevel; ++level) {
-        bool hasBid = false;
-        for (int strain = STRAIN_CLUBS; strain <= STRAIN_NOTRUMP; ++strain)
-            hasBid |= offers(bidOf(level, strain));
-        levelKey(level)->setEnabled(hasBid);
+        const auto isOffered = [&](Strain strain) { return offers(bidOf(level, strain)); };
+        levelKey(level)->setEnabled(std::ranges::any_of(kStrains, isOffered));
         levelKey(level)->setFocused(level == m_state.chosenLevel);
     }
-    // With no level chosen, the strains are bright only while every bid is still to be had.
-    for (int strain = STRAIN_CLUBS; Widget * key : m_strainKeys) {
-        key->setEnabled(offers(hasChosenLevel() ? bidOf(m_state.chosenLevel, strain) : kLowestBid));
-        ++strain;
-    }
+}
 
-    // Double and redouble share a place.
+// With no level chosen, the strains are bright only while every bid is still to be had.
+void gameDingyue::showHuabtn() {
+    for (const Strain strain : kStrains) {
+        strainKey(strain)->setEnabled(
+            offers(hasChosenLevel() ? bidOf(m_state.chosenLevel, strain) : kLowestBid));
+    }
+}
+
+// Double and redouble share a place.
+void gameDingyue::showOtherCalls() {
     const bool showsRedouble = offers(CALL_REDOUBLE) || m_state.contract.doubled == DOUBLE_XX;
     m_doubleKey->setVisible(!showsRedouble);
     m_doubleKey->setEnabled(offers(CALL_DOUBLE));
     m_redoubleKey->setVisible(showsRedouble);
     m_redoubleKey->setEnabled(offers(CALL_REDOUBLE));
     m_passKey->setEnabled(offers(CALL_PASS));
-
-    m_cover->setVisible(!canCall());
-    markKeys();
 }
 
 void gameDingyue::markKeys() {
@@ -214,7 +223,7 @@ void gameDingyue::send(CallByte call) {
 void gameDingyue::isHide(bool review) {
     m_state.isReview = review;
     if (!review) return;
-    endPlayersTurn();
+    canOption(false);
     m_grid->scrollToTop();
 }
 

@@ -89,8 +89,13 @@ private:
 
     void record(CallByte call, ViewId view);
     bool awaitsCall() const { return m_state.passesToEnd > 0 && !m_state.hasEnded; }
-    void endPlayersTurn();
+    /// Begins or ends the player's turn.
+    void canOption(bool isPlayersTurn);
+
     void showKeys();
+    void showLevels();
+    void showHuabtn();
+    void showOtherCalls();
     void chooseLevel(int level);
     void send(CallByte call);
     void close();
