@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Require.h"
+#include "bridge/cards/KfzTile.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/EngineThread.h"
@@ -111,8 +112,10 @@ std::string Driver::sceneName() const {
 std::vector<SeenNode> Driver::nodes() const {
     std::vector<SeenNode> seen;
     const auto add = [&](const Node& node) {
+        const auto* card = dynamic_cast<const KfzTileBase*>(&node);
         seen.push_back({node.getName(), m_director.getView()->toPixels().bounds(node.getWorldBox()),
-                        node.isTouchEnabled(), textOf(node)});
+                        node.isTouchEnabled(), textOf(node),
+                        card ? std::optional<int>(card->getValue()) : std::nullopt, card && card->isMask()});
     };
     for (Node* root : {static_cast<Node*>(m_director.getRunningScene()), m_director.getCover()}) {
         if (root && !hasEnded()) forEachDrawn(*root, add);

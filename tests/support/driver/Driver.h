@@ -15,6 +15,8 @@ struct SeenNode {
     engine::Rect box;  ///< in window pixels from the top left
     bool touchable = false;
     std::optional<std::string> text;
+    std::optional<int> card;  ///< of a card sprite: its CardByte, or 0 when it lies face down
+    bool greyed = false;      ///< a card that may not be played
 };
 
 /// Runs the real game, Java half and resources included, with no display and on a clock that moves only in

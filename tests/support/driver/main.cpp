@@ -35,6 +35,8 @@ Json treeOf(const Driver& driver) {
              {std::lround(box.x), std::lround(box.y), std::lround(box.width), std::lround(box.height)}},
             {"touchable", node.touchable}};
         if (node.text) entry["text"] = *node.text;
+        if (node.card) entry["card"] = *node.card;
+        if (node.greyed) entry["greyed"] = true;
         nodes.push_back(std::move(entry));
     }
     return {{"scene", driver.sceneName()},
