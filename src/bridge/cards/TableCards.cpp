@@ -6,7 +6,6 @@ using namespace engine;
 
 namespace {
 
-constexpr ViewId kViews[] = {VIEW_BOTTOM, VIEW_LEFT, VIEW_TOP, VIEW_RIGHT};
 constexpr int kZOrder = 10;
 constexpr float kDealSecondsPerSeat = 0.2f;
 constexpr float kLoweredBy = 90;
