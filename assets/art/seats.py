@@ -53,5 +53,5 @@ def ready_mark():
 
 def veil(drawing, words, ink):
     """Lies over a whole head, which still shows through."""
-    return svg(HEAD, HEAD, circle(HEAD / 2, HEAD / 2, HEAD / 2, fill=SHADOW, opacity=0.66),
-               icon(drawing, HEAD / 2, 24, ink, scale=0.85), text(words, HEAD / 2, 49, 18, ink))
+    return svg(HEAD, HEAD, circle(HEAD / 2, HEAD / 2, HEAD / 2, fill=SHADOW, opacity=0.78),
+               icon(drawing, HEAD / 2, 23, ink, scale=0.85), text(words, HEAD / 2, 48, 18, ink))
