@@ -1,13 +1,12 @@
 """The trimmings of a board's result screen. Its animations are in outcomes.py."""
 
 from kit.marks import flower, gold_title
-from kit.palette import (BUTTONS, CARD_EDGE, CARD_FACE, FELT, GOLD, GOLD_LEAF, GREYED, IVORY, ON_GOLD, PANEL, SHADOW,
+from kit.palette import (BUTTONS, CARD_EDGE, CARD_FACE, FELT, GOLD, GOLD_LEAF, GREYED, IVORY, PANEL, SHADOW,
                          blend, lighter)
 from kit.surfaces import BUTTON_STATES, DISABLED, PRESSED
 from kit.svg import circle, clip, group, linear, path, place, radial, rect, shadow, stop, stroke, svg, text
 
 CARD_WIDTH, CARD_RADIUS, HEADER_HEIGHT = 880, 18, 80
-HEAD_RADIUS = 37
 
 
 def pictures():
@@ -21,11 +20,7 @@ def pictures():
     yield "result/winners_ew.png", svg(170, 52, winners("东西赢牌"))
     for state in BUTTON_STATES:
         yield f"result/tab{state}.png", svg(128, 60, tab(state))
-
-    yield "result/head_ring.png", svg(80, 80, circle(40, 40, HEAD_RADIUS, **stroke(linear(*GOLD_LEAF), 2.5)))
-    yield "result/left.png", svg(80, 80, circle(40, 40, HEAD_RADIUS, fill=SHADOW, opacity=0.72), text("离开", 40, 42, 22))
-    yield "result/declarer.png", svg(34, 34, badge(BUTTONS["gold"]), text("庄", 17, 17, 19, ON_GOLD))
-    yield "taoPaoImg.png", svg(34, 34, badge(BUTTONS["red"]), runner())
+    yield "taoPaoImg.png", svg(34, 34, leaver_badge())
 
 
 def title(words):
@@ -53,14 +48,14 @@ def tab(state):
     """The chosen tab shows its pressed picture."""
     box = (3, 5, 122, 50, 12)
     if state == PRESSED:
-        return rect(*box, fill=linear(FELT[0], FELT[1]), stroke=GOLD, stroke_width=1.5) + rect(44, 48, 40, 3, 1.5, fill=GOLD)
-    return rect(*box, fill=SHADOW, fill_opacity=0.45, stroke=GREYED[1] if state == DISABLED else GOLD, stroke_opacity=0.3)
+        underline = rect(44, 48, 40, 3, 1.5, fill=GOLD)
+        return rect(*box, fill=linear(FELT[0], FELT[1]), stroke=GOLD, stroke_width=1.5) + underline
+    edge = GREYED[1] if state == DISABLED else GOLD
+    return rect(*box, fill=SHADOW, fill_opacity=0.45, stroke=edge, stroke_opacity=0.3)
 
 
-def badge(colours):
-    return circle(17, 17, 15.5, fill=linear(*colours), stroke=GOLD_LEAF[0], stroke_width=1.4)
-
-
-def runner():
+def leaver_badge():
+    """Someone running off, in place of a compass point."""
+    disc = circle(17, 17, 15.5, fill=linear(*BUTTONS["red"]), stroke=linear(*GOLD_LEAF), stroke_width=2)
     limbs = "M18.5 13L15.5 19.5L20 22L19 27M15.5 19.5L13 23.5L8.5 23M10.5 15.5L14 12.5L18.5 13L21 17L25 16.5"
-    return circle(20.5, 8.5, 2.6, fill=IVORY) + path(limbs, **stroke(IVORY, 2.5))
+    return disc + circle(20.5, 8.5, 2.6, fill=IVORY) + path(limbs, **stroke(IVORY, 2.5))
