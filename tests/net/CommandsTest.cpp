@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "net/SessionTest.h"
 #include "net/models/FriendsInfoModel.h"
 #include "net/models/GameInfoModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/models/RankRangeModel.h"
+#include "support/SessionTest.h"
 
 using namespace std::string_literals;
 using namespace TarenCommProto;

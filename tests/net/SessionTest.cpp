@@ -1,6 +1,6 @@
 // The life of a session: login, the envelope and its cipher, the heartbeat, and a link that is lost.
 
-#include "net/SessionTest.h"
+#include "support/SessionTest.h"
 
 #include "engine/io/Files.h"
 #include "net/models/FriendsInfoModel.h"

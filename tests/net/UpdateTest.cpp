@@ -1,10 +1,10 @@
 #include "engine/http/HttpClient.h"
 #include "engine/io/Files.h"
-#include "net/SessionTest.h"
 #include "net/models/CommConfigInfoModel.h"
 #include "net/update/CUpdateGameHelper.h"
 #include "net/update/ResUpdateManager.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/SessionTest.h"
 #include "support/ZipArchive.h"
 
 using namespace engine;

@@ -69,9 +69,12 @@ bool gameOver::init(const char* layout) {
 void gameOver::onTap(const char* button, std::function<void()> action) {
     Widget* widget = getNodeByName(button);
     if (!widget) return;
-    widget->setTouchCallback([action = std::move(action)](Ref*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
+    m_actions[widget] = std::move(action);
+    widget->setTouchCallback(std::bind_front(&gameOver::touchedEvent, this));
+}
+
+void gameOver::touchedEvent(Ref* sender, TouchEventType type) {
+    if (type == TouchEventType::Ended) m_actions.at(sender)();
 }
 
 void gameOver::slideIn() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "bridge/result/OutcomeShow.h"
@@ -68,6 +69,7 @@ protected:
     virtual bool marksLeaverOnCompass() const { return true; }
 
 private:
+    void touchedEvent(engine::Ref* sender, engine::TouchEventType type);
     void slideIn();
     void share();
     void close() { notifyEvent(this, DLG_EVT_RESULT_CLOSED, 0); }
@@ -78,6 +80,7 @@ private:
     BoardOutcome m_outcome = OUTCOME_UNKNOWN;
     std::array<UserDetailInfo, kSeatCount> m_users;  ///< by view
 
+    std::map<engine::Ref*, std::function<void()>> m_actions;  ///< by button
     ResultSheet m_sheet;
     OutcomeShow m_show;
     NetDataLoader m_headLoader;
