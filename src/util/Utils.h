@@ -70,8 +70,6 @@ public:
     static std::tm getTimeData(int64_t seconds);
     /// How long ago a moment, in seconds since 1970, was: "5分钟前".
     static std::string getTimeString(int64_t moment);
-    /// The local time, with the year in full, January as 1 and Sunday as 7.
-    static std::tm getTimeData(int64_t seconds);
     /// Today, as "2024.3.9".
     static std::string getDateString();
 

@@ -51,16 +51,6 @@ std::string Utils::getTimeString(int64_t moment) {
     return "一周前";
 }
 
-std::tm Utils::getTimeData(int64_t seconds) {
-    const std::time_t moment = seconds;
-    std::tm local{};
-    if (!localtime_r(&moment, &local)) return {};
-    local.tm_year += 1900;
-    local.tm_mon += 1;
-    if (local.tm_wday == 0) local.tm_wday = 7;
-    return local;
-}
-
 std::string Utils::getDateString() {
     const std::tm today = getTimeData(system_clock::to_time_t(Clock::wallTime()));
     return std::to_string(today.tm_year) + "." + std::to_string(today.tm_mon) + "." +

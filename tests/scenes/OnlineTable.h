@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bridge/cards/KfzTile.h"
-#include "net/SessionTest.h"
+#include "support/SessionTest.h"
 #include "net/models/GameInfoModel.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/messages/Announce.h"

@@ -1,6 +1,7 @@
 #include "scenes/table/BoardProgress.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
