@@ -1,29 +1,34 @@
 """The sheets that the table's cards are cut from (see CardSheets.h), and the effects around them."""
 
 from kit.cards import HEIGHT, RADIUS, RANKS, WIDTH, back, blank, index
-from kit.marks import SPADES, SUIT_COLOURS, SUITS, flat_flower, pip
-from kit.palette import BLACK_SUIT, BUTTONS, GOLD, GOLD_DEEP, GOLD_LEAF, IVORY, ON_GOLD, RED_SUIT, SHADOW, darker, lighter
+from kit.marks import SUIT_COLOURS, SUITS, flat_flower, pip
+from kit.palette import (BLACK_SUIT, BUTTONS, GOLD, GOLD_DEEP, GOLD_LEAF, IVORY, ON_GOLD, RED_SUIT, SHADOW, darker,
+                         lighter)
 from kit.svg import circle, clip, define, element, group, linear, path, place, rect, shadow, stroke, svg
 
 INDEX_CELL = (60, 84)
 # A figure's cell fills the card's top right corner, clear of the strip that shows in a fan.
 FIGURE_CELL = (80, 148)
-PORTRAIT = (-34, 0, 68, 134, 7)  # about its middle line
+FIGURE_LEFT = WIDTH - FIGURE_CELL[0]
+FRAME = (-34, 0, 68, 134, 7)  # of a portrait, about its middle line
 
-SKIN, LIPS, INK = "#FCE3C4", "#C8322B", "#3A2A22"
+RED, BLUE = RED_SUIT, BUTTONS["blue"][1]
+SKIN, LIPS, INK = "#FCE3C4", RED_SUIT, "#3A2A22"
 LEAF = dict(fill=linear(*GOLD_LEAF[1:]), stroke=GOLD_DEEP, stroke_width=1, stroke_linejoin="round")
 
-FLIGHTS = {"didui_anpai_heipai_01": GOLD, "didui_anpai_hongpai_03": "#FF8A70"}
-DUMMY_FLIGHTS = {"didui_mingpai_heipai_01": GOLD, "didui_mingpai_hongpai_01": "#FF8A70"}
-COLLECTS = {"shoudun_shoupai_hei_01": GOLD, "shoudun_shoupai_04": "#FF8A70"}
+# The armatures, each with the colour of the glow around its card.
+RED_GLOW = "#FF8A70"
+FLIGHTS = {"didui_anpai_heipai_01": GOLD, "didui_anpai_hongpai_03": RED_GLOW}
+DUMMY_FLIGHTS = {"didui_mingpai_heipai_01": GOLD, "didui_mingpai_hongpai_01": RED_GLOW}
+COLLECTS = {"shoudun_shoupai_hei_01": GOLD, "shoudun_shoupai_04": RED_GLOW}
 
 
 def pictures():
     yield "poker_ebg.png", sheet(WIDTH, HEIGHT, [[blank(), back()]])
     yield "poker_value.png", sheet(*INDEX_CELL, [[index(rank, suit) for rank in RANKS] for suit in SUITS])
     yield "poker_figure.png", sheet(*FIGURE_CELL, [[figure(rank, suit) for rank in "AJQK"] for suit in SUITS])
-    played = [figure("A", suit) for suit in SUITS] + [figure(rank, SPADES) for rank in "JQK"]
-    yield "poker_bg.png", sheet(WIDTH, HEIGHT, [[blank() + place(WIDTH - FIGURE_CELL[0], 0, each) for each in played]])
+    played = [figure("A", suit) for suit in SUITS] + [portrait(rank, RED, BLUE) for rank in COURT]
+    yield "poker_bg.png", sheet(WIDTH, HEIGHT, [[blank() + place(FIGURE_LEFT, 0, each) for each in played]])
     yield "pocke_mask.png", svg(WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, RADIUS, fill="#16241F", opacity=0.4))
     yield "poker_shadow.png", halo(SHADOW, 2.4, 0.42)
     yield "tipsArrow.png", arrow(0)
@@ -47,7 +52,8 @@ def sheet(width, height, rows):
 def halo(colour, blur, opacity):
     """The card's outline, blurred, to lie under it."""
     margin = round(blur * 2.5)
-    soft = define("filter", element("feGaussianBlur", stdDeviation=blur), x="-50%", y="-50%", width="200%", height="200%")
+    soft = define("filter", element("feGaussianBlur", stdDeviation=blur),
+                  x="-50%", y="-50%", width="200%", height="200%")
     outline = rect(margin, margin, WIDTH, HEIGHT, RADIUS, fill=colour, opacity=opacity, filter=soft)
     return svg(WIDTH + 2 * margin, HEIGHT + 2 * margin, outline)
 
@@ -64,12 +70,15 @@ def arrow(turn):
 def figure(rank, suit):
     if rank not in COURT:
         return pip(suit, 37, 100, 72)
-    red = SUIT_COLOURS[suit] == RED_SUIT
-    robe, trim = (RED_SUIT, BUTTONS["blue"][1]) if red else (BUTTONS["blue"][1], RED_SUIT)
-    ground = rect(*PORTRAIT, fill=linear(lighter(robe, 0.9), lighter(robe, 0.72)))
+    robe, trim = (RED, BLUE) if SUIT_COLOURS[suit] == RED_SUIT else (BLUE, RED)
     badge = circle(0, 117, 11, fill=IVORY, stroke=GOLD, stroke_width=2) + pip(suit, 0, 117, 14)
-    portrait = group(ground, COURT[rank](robe, trim), badge, clip_path=clip(rect(*PORTRAIT)))
-    return place(38, 9, portrait, rect(*PORTRAIT, **stroke(GOLD_DEEP, 1.6)))
+    return portrait(rank, robe, trim, badge)
+
+
+def portrait(rank, robe, trim, badge=""):
+    ground = rect(*FRAME, fill=linear(lighter(robe, 0.9), lighter(robe, 0.72)))
+    picture = group(ground, COURT[rank](robe, trim), badge, clip_path=clip(rect(*FRAME)))
+    return place(38, 9, picture, rect(*FRAME, **stroke(GOLD_DEEP, 1.6)))
 
 
 def mirrored(*parts):
@@ -83,7 +92,8 @@ def shoulders(robe):
 def head():
     neck = path("M-7 70V86L0 94L7 86V70Z", fill=darker(SKIN, 0.08))
     cheeks = mirrored(circle(10.5, 64, 3.6, fill="#F29B88", opacity=0.55))
-    eyes = mirrored(element("ellipse", cx=7, cy=56.5, rx=1.9, ry=2.4, fill=INK), path("M3.5 51Q7.5 48.5 11.5 51", **stroke(INK, 1.2)))
+    eyes = mirrored(element("ellipse", cx=7, cy=56.5, rx=1.9, ry=2.4, fill=INK),
+                    path("M3.5 51Q7.5 48.5 11.5 51", **stroke(INK, 1.2)))
     nose = path("M0.5 59L-1.5 64H1", **stroke("#C99672", 1.1))
     return neck + path("M-17 40V58Q-16 76 0 79Q16 76 17 58V40Z", fill=SKIN) + cheeks + eyes + nose
 
@@ -106,7 +116,8 @@ def king(robe, trim):
 
 def queen(robe, trim):
     hair = "#33241F"
-    pearls = [circle(x, 95 - x * x / 13, 1.9, fill=IVORY, stroke=GOLD_DEEP, stroke_width=0.5) for x in range(-10, 11, 4)]
+    pearls = [circle(x, 95 - x * x / 13, 1.9, fill=IVORY, stroke=GOLD_DEEP, stroke_width=0.5)
+              for x in range(-10, 11, 4)]
     return group(
         path("M0 27Q-25 27-24 58Q-24 72-29 84Q-30 96-16 96H16Q30 96 29 84Q24 72 24 58Q25 27 0 27Z", fill=hair),
         place(0, 4, shoulders(robe)),
@@ -118,7 +129,8 @@ def queen(robe, trim):
         mirrored(path("M0 32V39Q8 48 17 50L19 62L22 38Z", fill=hair), path("M8 55.5L11 54", **stroke(INK, 1)),
                  circle(18, 69, 2.4, **LEAF)),
         path("M-17 35L-20 22L-9 27L0 16L9 27L20 22L17 35Q0 29-17 35Z", **LEAF),
-        *[circle(x, y, 2.5, fill=IVORY, stroke=GOLD_DEEP, stroke_width=0.8) for x, y in ((-20, 20), (0, 14), (20, 20))],
+        *[circle(x, y, 2.5, fill=IVORY, stroke=GOLD_DEEP, stroke_width=0.8)
+          for x, y in ((-20, 20), (0, 14), (20, 20))],
         circle(0, 26, 2.5, fill=robe), flat_flower(-20, 47, 17, "#F08A9B"))
 
 

@@ -15,13 +15,13 @@ def blank():
 
 
 def index(rank, suit):
-    """The rank above its suit, within the strip at the left that shows in a fan, and within the top 80 units."""
+    """The rank above its suit, within the strip at the left that shows in a fan, and within the top 81 units."""
     colour = SUIT_COLOURS[suit]
     if rank == "10":  # narrowed, and placed by its start: rsvg-convert centres squeezed text wrongly
         figure = text(rank, -25, 0, 43, colour, anchor="start", letter_spacing=-2, transform="scale(0.86 1)")
     else:
         figure = text(rank, 0, 0, 43, colour)
-    return place(29, 24, figure, pip(suit, 0, 40, 32))
+    return place(29, 23, figure, pip(suit, 0, 42, 31))
 
 
 def face(rank, suit):

@@ -20,7 +20,7 @@ constexpr Fan kOpenTopFan{0.55f, 0.52f, 20};
 
 constexpr Size kSideCard{kCardSize.width * kSideCardScale, kCardSize.height* kSideCardScale};
 constexpr float kBackStep = kSideCard.width * 0.2f;
-constexpr float kColumnStep = kSideCard.width * 0.47f;
+constexpr float kColumnStep = kSideCard.width * 0.43f;
 constexpr float kRowStep = kCardSize.height * 0.26f;
 constexpr float kTrickReach = 145;  // of a trick's side cards from the window's middle, with a gap
 

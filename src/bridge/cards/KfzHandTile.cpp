@@ -46,7 +46,7 @@ void KfzHandTileBase::replaceCards(CardList cards, bool open) {
             KfzTileFactory::createTile(TILE_HAND, m_view, open && isCard(card) ? card : kNoCard));
         addChild(m_tiles.back());
     }
-    onNewCards();
+    onCardsChanged();
     updatePosition(false, false);
 }
 
@@ -55,7 +55,8 @@ Point KfzHandTileBase::delTile(CardByte card, int n) {
     if (m_view == VIEW_RIGHT)
         log(LogLevel::Debug, "del hand other tile hand:", m_tiles.size(), ", delcount:", n);
 
-    // A returning player is shown cards of the trick that have left the hand already.
+    // A returning player is shown cards of the trick that have left the hand already: they come from
+    // where a last card would lie.
     const CardByte oneCard[] = {card};
     Point from = convertToWorldSpace(placesOfHand(m_view, oneCard, m_open).front().position);
     for (int i = 0; i < n; ++i) {
@@ -64,6 +65,7 @@ Point KfzHandTileBase::delTile(CardByte card, int n) {
         from = tile->getWorldBox().centre();
         removeTile(tile);
     }
+    onCardsChanged();
     updatePosition(m_view == VIEW_BOTTOM, m_view == VIEW_BOTTOM);
     return from;
 }

@@ -54,8 +54,8 @@ public:
 
 protected:
     virtual void resetUI();
-    /// The cards have been replaced, and are about to be laid out.
-    virtual void onNewCards() {}
+    /// Cards have come or gone, and the hand is about to be laid out.
+    virtual void onCardsChanged() {}
     virtual std::vector<CardPlace> places() const;
 
     /// Null when the hand does not show that card.

@@ -11,8 +11,10 @@ constexpr int kFaceColumn = 0;
 constexpr int kBackColumn = 1;
 constexpr float kSideIndexScale = 1.2f;
 constexpr float kSecondIndexScale = 0.46f;
+constexpr Point kIndexTop{30, kCardSize.height};  // in the middle of the strip that shows in a fan
 constexpr Point kSecondIndexCorner{kCardSize.width - 4, 3};
 constexpr Point kTopLeft{0, 1};
+constexpr Point kTopMiddle{0.5f, 1};
 constexpr Point kTopRight{1, 1};
 
 bool isJoker(CardByte value) {
@@ -82,7 +84,7 @@ Sprite* KfzTileBase::addCard(float scale, float indexScale) {
     attach(*card, create<Sprite>("poker_shadow.png"), kAnchorCentre, kCardSize.centre())->setZOrder(-1);
     if (faceUp) {
         attach(*card, createFigure(m_value), kTopRight, {kCardSize.width, kCardSize.height});
-        m_indexImage = attach(*card, getTileZi2(m_value), kTopLeft, {0, kCardSize.height});
+        m_indexImage = attach(*card, getTileZi2(m_value), kTopMiddle, kIndexTop);
         m_indexImage->setScale(indexScale);
     }
     return card;

@@ -63,16 +63,14 @@ void PlayableHand::resetUI() {
     KfzHandTileBase::resetUI();
 }
 
-void PlayableHand::onNewCards() {
+void PlayableHand::onCardsChanged() {
     forgetSelection();
     m_hint = kNoCard;
     greyAll(false);
 }
 
 Point PlayableHand::delTile(CardByte card, int n) {
-    if (n < 0) return {};
     ++m_playedCount;
-    onNewCards();
     return KfzHandTileBase::delTile(card, n);
 }
 

@@ -26,7 +26,7 @@ protected:
     explicit PlayableHand(ViewId view);
 
     void resetUI() override;
-    void onNewCards() override;
+    void onCardsChanged() override;
     std::vector<CardPlace> places() const override;
 
 private:
