@@ -16,6 +16,9 @@ enum MsgId : int32_t {
     MSG_VIEWER_LEFT = 1208,      // param: the uin; data: the name
     MSG_GAME_EVENT = 1302,       // data: a table game message
     MSG_TABLE_CHAT = 1332,       // param: my uin, data: TResponseTalkOnTable; or 0 and TNotifyTalkOnTable
+    // Scenes answer these two, but nothing posts them.
+    MSG_RESUME_GAME = 6,
+    MSG_BACK_TO_LOBBY = 1338,
 
     // The session
     MSG_SERVER_LOGIN_RESULT = 1300,  // param: the result

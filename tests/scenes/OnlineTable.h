@@ -2,6 +2,7 @@
 
 #include "bridge/cards/KfzTile.h"
 #include "support/SessionTest.h"
+#include "engine/io/Files.h"
 #include "net/models/GameInfoModel.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/messages/Announce.h"

@@ -37,7 +37,10 @@ TEST_F(Seating, ThePlayerWaitsSitsDownAndGetsReady) {
 TEST_F(Seating, HeadsAreDownloadedOrAreTheAppsOwnButNeverAnyOtherFile) {
     LoopbackHttpServer http;
     http.reply("/head", {.body = engine::files::read("headicon_2.png").value()});
-    const auto colorOf = [&](const char* head) { return colorAt(widget(head)->getWorldBox().centre()); };
+    const auto headAt = [&](int view) {
+        const auto* head = scene()->seek<engine::ImageView>("ImageView_touxiang" + std::to_string(view));
+        return head->getPicture().image()->render(1).at(50, 5).r;
+    };
     TResponseSitDown table = fullTable();
     table.vecPlayerInfos[0].sHeadUrl = http.url("/head");
     table.vecPlayerInfos[2].tUserID.uUin = 2;
@@ -47,13 +50,9 @@ TEST_F(Seating, HeadsAreDownloadedOrAreTheAppsOwnButNeverAnyOtherFile) {
     open();
     answer(SVRCMD_SIT_DOWN, table);
 
-    const engine::Color3B plain = colorOf("ImageView_touxiang0");
-    EXPECT_NE(colorOf("ImageView_touxiang1"), plain);
-    EXPECT_TRUE(eventually([&] { return runFrame(), colorOf("ImageView_touxiang3") != plain; }));
-    const auto pictureOf = [&](const char* head) {
-        return dynamic_cast<engine::ImageView*>(widget(head))->getPicture().image()->render(1);
-    };
-    EXPECT_EQ(pictureOf("ImageView_touxiang2"), pictureOf("ImageView_touxiang0"));
+    EXPECT_NE(headAt(VIEW_LEFT), headAt(VIEW_BOTTOM));
+    EXPECT_EQ(headAt(VIEW_TOP), headAt(VIEW_BOTTOM));
+    EXPECT_TRUE(eventually([&] { return runFrame(), headAt(VIEW_RIGHT) == headAt(VIEW_LEFT); }));
 }
 
 TEST_F(Seating, ARefusalEndsInADialogThatLeadsToTheLobby) {
