@@ -12,10 +12,12 @@ struct Route {
 };
 
 template <class Message, void (BaseGame::*callback)(const Message&)>
-constexpr Route kRoute{Message::kId, [](BaseGame& scene, GameBytesView bytes) {
-                           if (const auto message = decodeGameMsg<Message>(bytes))
-                               (scene.*callback)(*message);
-                       }};
+void deliver(BaseGame& scene, GameBytesView bytes) {
+    if (const auto message = decodeGameMsg<Message>(bytes)) (scene.*callback)(*message);
+}
+
+template <class Message, auto callback>
+constexpr Route kRoute{Message::kId, deliver<Message, callback>};
 
 constexpr Route kBoardRoutes[] = {
     kRoute<RoundImpMsg, &BaseGame::onSendRoundIMP>,

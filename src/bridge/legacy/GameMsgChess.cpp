@@ -88,6 +88,7 @@ void GameMsg::moveResult(GameBytesView message) {
     move.layout(wire);
     if (move.seat == mySeat()) return;
     m_scene->setMoveNumber(int32At(message, 16));
+    // No piece follows the move any more: the scene only hears of its squares.
     converted(*m_scene, move.from);
     converted(*m_scene, move.to);
 }
