@@ -45,7 +45,7 @@ enum DialogEvent : int {
     DLG_EVT_SERVER_BUSY_SECONDS = 432,
     DLG_EVT_SERVER_BUSY_MINUTES = 434,
     DLG_EVT_BIDDING_CLOSED = 500,  // from the bidding box
-    DLG_EVT_RESULT_CLOSED = 503,  // from a board's result screen
+    DLG_EVT_RESULT_CLOSED = 503,   // from a board's result screen
 };
 
 /// What the player did: the `result` of `notifyEvent`.

@@ -2,9 +2,9 @@
 #include "bridge/adapters/GameMsg.h"
 #include "bridge/adapters/SingleGameMsg.h"
 #include "bridge/server/TutorialBoard.h"
-#include "net/SessionTest.h"
 #include "net/models/GameInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
+#include "support/SessionTest.h"
 
 using namespace TarenCommProto;
 using namespace TarenPlayProto;

@@ -62,8 +62,9 @@ protected:
         return offered;
     }
 
-    /// Has the rules play the newest saved deal again, and expects them to come to what the screen, the record
-    /// and the index say. Gives the lawful cards at each of the user's turns but those of the last trick.
+    /// Has the rules play the newest saved deal again, and expects them to come to what the screen, the
+    /// record and the index say. Gives the lawful cards at each of the user's turns but those of the last
+    /// trick.
     std::vector<CardList> checkSavedDeal(const Deal& deal, SeatId declarer, int boardNumber = 1) {
         const engine::ValueMap index = SavedDeals::getQiPuInfo(true);
         EXPECT_EQ(index.size(), boardNumber);
@@ -74,7 +75,8 @@ protected:
         Board board(compassOf(VIEW_BOTTOM, static_cast<ViewId>(record.northSeat)), boardNumber);
         board.deal(deal);
         EXPECT_EQ(record.firstCaller, board.seatOnTurn());
-        for (int i = 0; i < record.callCount; ++i) EXPECT_TRUE(board.call(board.seatOnTurn(), record.calls[i]));
+        for (int i = 0; i < record.callCount; ++i)
+            EXPECT_TRUE(board.call(board.seatOnTurn(), record.calls[i]));
         EXPECT_EQ(board.declarer(), declarer);
         tagROUNDINFO round = announceContract(board).round;
 
@@ -104,7 +106,8 @@ protected:
         EXPECT_EQ(player.reads("Label_banker"), compassLetter(compass));
         EXPECT_EQ(field("BANKEREUMSEAT"), std::to_string(compass));
         EXPECT_EQ(field(isNorthSouth(compass) ? "NSWIN" : "EWWIN"), std::to_string(round.declarerTricks));
-        EXPECT_EQ(field("RESULT_STATE"), std::to_string((round.adjustedScore > 0) - (round.adjustedScore < 0)));
+        EXPECT_EQ(field("RESULT_STATE"),
+                  std::to_string((round.adjustedScore > 0) - (round.adjustedScore < 0)));
         EXPECT_EQ(field("PLAYER2NICK"), player.reads("Label_nick1"));
         return lawful;
     }
@@ -156,7 +159,8 @@ TEST_F(ComputerTable, TimeOutsAlonePlayBoardAfterBoard) {
         checkSavedDeal(deal, declarer, ++boardNumber);
         game.back();
     }
-    EXPECT_TRUE(std::ranges::none_of(game.nodes(), [](const SeenNode& node) { return node.card.has_value(); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(game.nodes(), [](const SeenNode& node) { return node.card.has_value(); }));
 }
 
 TEST_F(ComputerTable, APassedOutBoardIsDealtAgainAndNotSaved) {

@@ -47,7 +47,9 @@ public:
         m_game.tap(stripOf(card));
         m_game.tap(stripOf(card));
     }
-    void dragToTable(const SeenNode& card) { m_game.drag(stripOf(card), m_game.nodes().front().box.centre()); }
+    void dragToTable(const SeenNode& card) {
+        m_game.drag(stripOf(card), m_game.nodes().front().box.centre());
+    }
     void playHint() {
         const std::string pair = playsFromTop() ? "2" : "";
         m_game.tap("Button_tip" + pair);

@@ -1,4 +1,5 @@
 """The built programs, used from outside as a player or a script would. BIN names their folder."""
+import itertools
 import json
 import os
 import struct
@@ -9,7 +10,7 @@ import unittest
 from pathlib import Path
 
 BIN = Path(os.environ["BIN"])
-EXIT_BUTTON = "Button_exit"
+WAY_OUT = ["Button_menu", "Btn_Back", "Button_exit"]
 
 
 def drive(commands, *options):
@@ -23,15 +24,19 @@ def node_named(tree, name):
 
 
 class Drive(unittest.TestCase):
-    def test_the_splash_takes_the_touches_until_it_gives_way_to_the_first_screen(self):
-        _, covered, _, shown, _, ended = drive(
-            [f"tap {EXIT_BUTTON}", "tree", "wait 3", "tree", f"tap {EXIT_BUTTON}", "tree"], "--seed", "1")
+    def test_the_splash_takes_the_touches_until_it_gives_way_to_the_table(self):
+        _, covered, _, shown, _, _, dealt = drive(
+            ["tap Button_begin", "tree", "wait 3", "tree", "tap Button_begin", "wait 4", "tree"], "--seed", "1")
         self.assertEqual(covered["nodes"][-1]["name"], "splash.png")
         self.assertIsNone(node_named(shown, "splash.png"))
-        self.assertEqual((shown["scene"], shown["missing"]), ("LogoScene", []))
-        self.assertEqual(node_named(shown, EXIT_BUTTON),
-                         {"name": EXIT_BUTTON, "box": [458, 510, 220, 72], "touchable": True, "text": "退出游戏"})
-        self.assertEqual(ended["scene"], "")
+        self.assertEqual((shown["scene"], dealt["missing"]), ("SingleGameScene", []))
+        self.assertEqual(node_named(shown, "Button_begin"),
+                         {"name": "Button_begin", "box": [458, 368, 220, 64], "touchable": True, "text": "开始"})
+        cards = [node["card"] for node in dealt["nodes"] if "card" in node]
+        self.assertEqual((len(cards), cards.count(0)), (52, 39))
+
+    def test_the_way_out_ends_the_game(self):
+        self.assertEqual(drive(["wait 3", *(f"tap {name}" for name in WAY_OUT), "tree"])[-1]["scene"], "")
 
     def test_each_line_gets_one_answer_and_a_bad_one_does_no_harm(self):
         bad = ["", "dance", "wait", "wait -1", "wait nan", "tap Nobody", "drag 1 2 3", "type 你好", "shot /no/such/a.png"]
@@ -64,7 +69,8 @@ class Window(unittest.TestCase):
         self.assertEqual(game.returncode, 1)
 
     def test_a_click_in_a_resized_window_reaches_the_button_under_it(self):
-        x, y, width, height = node_named(drive(["wait 3", "tree"])[1], EXIT_BUTTON)["box"]
+        trees = drive(["wait 3", *(line for name in WAY_OUT for line in ("tree", f"tap {name}"))])[1::2]
+        boxes = itertools.cycle(node_named(tree, name)["box"] for tree, name in zip(trees, WAY_OUT))
         xvfb = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
         game = self.start(BIN / "duoduo-bridge", "--player", "2")
@@ -73,6 +79,7 @@ class Window(unittest.TestCase):
         while game.poll() is None and time.monotonic() < deadline:
             # At half the width the game is half as large, between two bars of 140.
             if window := self.xdotool("search", "--onlyvisible", "--pid", game.pid):
+                x, y, width, height = next(boxes)
                 self.xdotool("windowsize", window, 568, 600, "mousemove", "--window", window,
                              (x + width // 2) // 2, 140 + (y + height // 2) // 2, "click", 1)
             time.sleep(0.2)

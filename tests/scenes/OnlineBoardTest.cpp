@@ -1,5 +1,7 @@
 // A board at an online table: played, broken off, come back to, and watched.
 
+#include <random>
+
 #include "rules/DealRecordText.h"
 #include "scenes/OnlineTable.h"
 
@@ -143,7 +145,8 @@ TEST_F(OnlineBoard, ComingBackInTheAuctionShowsTheCallsAndNoContract) {
     bid("P P 2C 2S", false);
     answer(SVRCMD_SIT_DOWN, fullTable());
     say(cardsOnReturn(), history());
-    EXPECT_FALSE(widget("ImageView_dy") || widget("Button_out") || widget("ImageView_Zhuang3") || reads("双方无局"));
+    EXPECT_FALSE(widget("ImageView_dy") || widget("Button_out") || widget("ImageView_Zhuang3") ||
+                 reads("双方无局"));
     EXPECT_THAT(faces(), UnorderedElementsAreArray(hands[kMe]));
     press("Button_Double1");
     EXPECT_EQ(awaitGameRequest<CallRequest>().call, CALL_DOUBLE);
@@ -215,6 +218,42 @@ TEST_F(OnlineBoard, AWatcherSeesTwoHandsTouchesNothingAndSavesNothing) {
               TarenZoneProto::SIT_MODE_JOIN);
     leaves(table.vecPlayerInfos[kMe]);
     EXPECT_TRUE(reads("你旁观的好友离开了！"));
+}
+
+TEST_F(OnlineBoard, MessagesInAnyOrderLeaveATableThatPlaysTheNextBoard) {
+    std::vector<GameBytes> messages;
+    const auto keep = [&](const auto&... told) { (messages.push_back(encodeGameMsg(told)), ...); };
+    deal(false);
+    bid("1S", false);
+    keep(announceBoard(board), announceDeal(board, kMe), announceLastCall(board), history(), cardsOnReturn());
+    bid("P P P", false);
+    keep(announceLastCall(board), announceContract(board), announceDummy(board, kMe), PassedOutMsg{});
+    for (const SeatId seat : kSeats) {
+        play(1, false);
+        keep(announceLastCard(board), history(), cardsOnReturn(), ShowHandMsg{handOf(seat), seat},
+             TrusteeMsg{seat, TrusteeMsg::kOn}, EscapeMsg{seat});
+    }
+    play(48, false);
+    keep(announceLastCard(board), announceResult(board), HistoryMsg{}, ReplayMsg{}, EscapeMsg{kNoSeat},
+         WatcherMsg{.state = TableState::Auction}, WatcherMsg{.state = TableState::Play, .dummy = 3});
+
+    std::minstd_rand random(1);
+    for (int i = 0; i < 1500; ++i) {
+        const GameBytes& message = messages[random() % messages.size()];
+        ManageMsg::Get()->appendMsg(MSG_GAME_EVENT, message.size(), message.data());
+        MsgDispatcher::getInstance()->dispatchMsg(0);
+        runFor(random() % 4 * 0.1);
+        if (i % 100 == 0)
+            awaitSent();  // the link would be shut after a minute without a word from the server
+    }
+
+    answer(SVRCMD_SIT_DOWN, fullTable());
+    deal();
+    bid("1S P P P");
+    EXPECT_THAT(faces(true), UnorderedElementsAreArray(hands[kMe]));
+    press("Button_tip");
+    press("Button_out");
+    EXPECT_TRUE(board.allowsCard(awaitGameRequest<OutCardRequest>().cards[0]));
 }
 
 TEST(BidCheck, RefusesWhatTheBoxOffersAndTheRulesForbid) {

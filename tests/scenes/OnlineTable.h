@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridge/cards/KfzTile.h"
-#include "support/SessionTest.h"
 #include "engine/io/Files.h"
 #include "net/models/GameInfoModel.h"
 #include "rules/ComputerPlayer.h"
@@ -9,6 +8,7 @@
 #include "rules/messages/Requests.h"
 #include "scenes/table/SingleGameScene.h"
 #include "support/Notation.h"
+#include "support/SessionTest.h"
 #include "ui/MsgDispatcher.h"
 #include "ui/Routes.h"
 
@@ -35,7 +35,8 @@ protected:
 
     static TPlayerInfo playerAt(SeatId seat) {
         constexpr const char* kNames[] = {"阿北", "小梅", "阿南", "阿西"};
-        return {.tUserID = {.uUin = seat == kMe ? kUin : 500u + seat}, .sName = kNames[seat], .nSeatID = seat};
+        return {
+            .tUserID = {.uUin = seat == kMe ? kUin : 500u + seat}, .sName = kNames[seat], .nSeatID = seat};
     }
     static TarenZoneProto::TResponseSitDown fullTable() {
         return {.nAreaID = ZONE_ONLINE,
@@ -62,7 +63,8 @@ protected:
     }
     void say(const auto&... messages) {
         const auto push = [this](const GameBytes& bytes) {
-            server.push(SVRCMD_GAME_EVENT, TarenPlayProto::TGameEvent{.vecGameMsg = {bytes.begin(), bytes.end()}});
+            server.push(SVRCMD_GAME_EVENT,
+                        TarenPlayProto::TGameEvent{.vecGameMsg = {bytes.begin(), bytes.end()}});
         };
         (push(encodeGameMsg(messages)), ...);
         settle();
@@ -167,7 +169,8 @@ protected:
         CardList cards;
         for (KfzTileBase* card : drawn<KfzTileBase>()) {
             const bool isPlayable = card->getWorldBox().y < 50 && !card->isMask();
-            if (card->getValue() != kNoCard && (isPlayable || !playableOnly)) cards.push_back(card->getValue());
+            if (card->getValue() != kNoCard && (isPlayable || !playableOnly))
+                cards.push_back(card->getValue());
         }
         std::ranges::sort(cards);
         return cards;

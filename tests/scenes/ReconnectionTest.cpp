@@ -20,8 +20,9 @@ protected:
     }
     void logInAgain(GameState::E_GAME_STATE state, int result = SVR_RESULT_OK) {
         connect();
-        answer(SVRCMD_LOGIN, TarenZoneProto::TResponseLogin{
-                                 .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = ZONE_ONLINE});
+        answer(SVRCMD_LOGIN,
+               TarenZoneProto::TResponseLogin{
+                   .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = ZONE_ONLINE});
     }
 };
 

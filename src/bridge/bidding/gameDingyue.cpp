@@ -3,6 +3,7 @@
 #include "bridge/TurnClock.h"
 #include "bridge/bidding/KeyHighlight.h"
 #include "net/models/GameInfoModel.h"
+#include "ui/Widgets.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
@@ -34,32 +35,25 @@ bool gameDingyue::init() {
     return true;
 }
 
-Widget* gameDingyue::onTap(const std::string& name, std::function<void()> action) {
-    Widget* widget = getNodeByName(name.c_str());
-    widget->setTouchCallback([action = std::move(action)](Ref*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
-    return widget;
-}
-
 void gameDingyue::hookWidgets() {
     for (int level = 1; level <= kHighestLevel; ++level) {
-        m_levelKeys[level - 1] =
-            onTap("Button_" + std::to_string(level), [this, level] { chooseLevel(level); });
+        m_levelKeys[level - 1] = onTap(getNodeByName(("Button_" + std::to_string(level)).c_str()),
+                                       [this, level] { chooseLevel(level); });
     }
     for (const Strain strain : kStrains) {
         m_strainKeys[strain - 1] =
-            onTap(kStrainKeyNames[strain - 1], [this, strain] { chooseStrain(strain); });
+            onTap(getNodeByName(kStrainKeyNames[strain - 1]), [this, strain] { chooseStrain(strain); });
     }
-    m_passKey = onTap("Button_Pass", [this] { send(CALL_PASS); });
-    m_doubleKey = onTap("Button_Double1", [this] { send(CALL_DOUBLE); });
-    m_redoubleKey = onTap("Button_Double2", [this] { send(CALL_REDOUBLE); });
+    m_passKey = onTap(getNodeByName("Button_Pass"), [this] { send(CALL_PASS); });
+    m_doubleKey = onTap(getNodeByName("Button_Double1"), [this] { send(CALL_DOUBLE); });
+    m_redoubleKey = onTap(getNodeByName("Button_Double2"), [this] { send(CALL_REDOUBLE); });
 
     const auto closeReview = [this] {
         if (m_state.isReview) close();
     };
-    m_cover = onTap("Panel", closeReview);
-    for (const char* name : {"Panel_mengBan", "Panel_12881", "ScrollView_jiaopai"}) onTap(name, closeReview);
+    m_cover = onTap(getNodeByName("Panel"), closeReview);
+    for (const char* name : {"Panel_mengBan", "Panel_12881", "ScrollView_jiaopai"})
+        onTap(getNodeByName(name), closeReview);
 }
 
 void gameDingyue::addClockAndHighlights() {

@@ -83,7 +83,6 @@ private:
         CallByte chosenCall = kNoCall;
     };
 
-    engine::Widget* onTap(const std::string& name, std::function<void()> action);
     void hookWidgets();
     void addClockAndHighlights();
 

@@ -4,9 +4,7 @@
 
 #include "bridge/CallPictures.h"
 #include "bridge/CompassPictures.h"
-#include "engine/widgets/Text.h"
-#include "rules/DealRecord.h"
-#include "util/text/StringHelper.h"
+#include "ui/Widgets.h"
 
 using namespace engine;
 
@@ -21,11 +19,6 @@ std::string numbered(const char* stem, int view) {
 std::string marginText(int64_t margin) {
     if (margin == 0) return "刚好完成";
     return (margin > 0 ? "超 " : "宕 ") + std::to_string(std::abs(margin)) + " 墩";
-}
-
-/// For a player of whose nick nothing can be shown.
-std::string standInName(uint32_t uin) {
-    return uin == 0 || uin == tagUSERINFO::kNobody ? "玩家" : std::to_string(uin);
 }
 
 }  // namespace
@@ -99,10 +92,7 @@ void ResultSheet::showBreakdown(const TCMD_NOTIFY_MONEY_SCORE& result) {
 // The players
 
 void ResultSheet::showName(ViewId view, const std::string& nick, uint32_t uin) {
-    Text* label = find<Text>(numbered("Label_Name", view));
-    if (!label) return;
-    const std::string name = StringHelper::clipStringByHanziNumber(nick, label, kNameCharacters);
-    label->setString(name.empty() ? standInName(uin) : name);
+    setPlayerName(find<Text>(numbered("Label_Name", view)), nick, uin, kNameCharacters);
 }
 
 void ResultSheet::showBadge(ViewId view, const std::string& picture) {
@@ -120,15 +110,15 @@ HeadPicture ResultSheet::head(int view) const {
 // Widgets by name
 
 void ResultSheet::setVisible(const std::string& name, bool visible) {
-    if (Widget* widget = find(name)) widget->setVisible(visible);
+    setShown(find(name), visible);
 }
 
 void ResultSheet::setText(const std::string& name, const std::string& text) {
-    if (Text* label = find<Text>(name)) label->setString(text);
+    ::setText(find<Text>(name), text);
 }
 
 void ResultSheet::setPicture(const std::string& name, const std::string& picture) {
-    if (ImageView* image = find<ImageView>(name)) image->loadTexture(picture);
+    showPicture(find<ImageView>(name), picture);
 }
 
 void ResultSheet::showOnlyAt(const char* stem, int view) {

@@ -6,6 +6,7 @@
 #include "net/models/PlayerInfoModel.h"
 #include "ui/DialogNewScene.h"
 #include "ui/Routes.h"
+#include "ui/Widgets.h"
 #include "util/Utils.h"
 
 using namespace engine;
@@ -35,10 +36,6 @@ SideFigures figuresOf(const TCMD_NOTIFY_MONEY_SCORE& result, SeatId seat) {
     return {result.imps[seat], result.adjustedScores[seat]};
 }
 
-Compass compassAt(ViewId view, ViewId north) {
-    return static_cast<Compass>(static_cast<unsigned>(view - north) % kSeatCount);
-}
-
 }  // namespace
 
 // Opening
@@ -47,8 +44,8 @@ bool gameOver::init() {
     if (!init("GameEndAndShare/GameEndNewAdd.ExportJson")) return false;
     PlayerInfoModel::Get()->isFriendShareAllowed = true;
     PlayerInfoModel::Get()->isCircleShareAllowed = true;
-    onTap("Button_close", [this] { close(); });
-    onTap("Button_xuanYao", [this] { share(); });
+    onTap(getNodeByName("Button_close"), [this] { close(); });
+    onTap(getNodeByName("Button_xuanYao"), [this] { share(); });
     showXuanYan(!GameInfoModel::Get()->isWatching);
     return true;
 }
@@ -57,24 +54,13 @@ bool gameOver::init(const char* layout) {
     if (!BaseScene::init(layout) || !m_pRootWidget) return false;
     m_sheet = ResultSheet(m_pRootWidget);
     m_show = OutcomeShow(getNodeByName("Panel_14690"));
-    onTap("Button_jiesuan", [this] { m_sheet.showTab(ResultSheet::Tab::Summary); });
-    onTap("Button_detail", [this] { m_sheet.showTab(ResultSheet::Tab::Breakdown); });
+    onTap(getNodeByName("Button_jiesuan"), [this] { m_sheet.showTab(ResultSheet::Tab::Summary); });
+    onTap(getNodeByName("Button_detail"), [this] { m_sheet.showTab(ResultSheet::Tab::Breakdown); });
     m_sheet.showTab(ResultSheet::Tab::Summary);
     for (const int view : kSeats) m_sheet.head(view).showDefault();
     slideIn();
     scaleToFitScene(false);
     return true;
-}
-
-void gameOver::onTap(const char* button, std::function<void()> action) {
-    Widget* widget = getNodeByName(button);
-    if (!widget) return;
-    m_actions[widget] = std::move(action);
-    widget->setTouchCallback(std::bind_front(&gameOver::touchedEvent, this));
-}
-
-void gameOver::touchedEvent(Ref* sender, TouchEventType type) {
-    if (type == TouchEventType::Ended) m_actions.at(sender)();
 }
 
 void gameOver::slideIn() {
@@ -124,7 +110,7 @@ void gameOver::setUserDetail(const UserDetailInfo& user) {
     if (!isSeat(user.view)) return;
     m_users[user.view] = user;
 
-    const Compass declarer = compassAt(user.declarer, user.north);
+    const Compass declarer = compassOf(user.declarer, user.north);
     m_sheet.showBanker(user.declarer, declarer);
     m_sheet.markWinners(isNorthSouth(declarer) == m_result.parts.isMade());
     // Of a player who left, a saved deal may know nothing; the sheet then goes on saying that they have left.
@@ -140,7 +126,7 @@ void gameOver::setUserDetail(const UserDetailInfo& user) {
 
 void gameOver::setUserLocation(ViewId north, ViewId view) {
     const bool hasLeft = view == m_escapedView && marksLeaverOnCompass();
-    m_sheet.showBadge(view, hasLeft ? "taoPaoImg.png" : compassPicture(compassAt(view, north)));
+    m_sheet.showBadge(view, hasLeft ? "taoPaoImg.png" : compassPicture(compassOf(view, north)));
 }
 
 void gameOver::onNetDataLoader(const char* path, unsigned int uin) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "bridge/result/OutcomeShow.h"
@@ -62,14 +61,12 @@ public:
 protected:
     /// Loads either layout, and sets up all that the two have in common.
     bool init(const char* layout) override;
-    void onTap(const char* button, std::function<void()> action);
     /// The sides as the table model sees them, with the forfeit of a player who left in place of their score.
     void setResult();
     /// Whether the seat of a player who left shows that, in place of its compass point.
     virtual bool marksLeaverOnCompass() const { return true; }
 
 private:
-    void touchedEvent(engine::Ref* sender, engine::TouchEventType type);
     void slideIn();
     void share();
     void close() { notifyEvent(this, DLG_EVT_RESULT_CLOSED, 0); }
@@ -80,7 +77,6 @@ private:
     BoardOutcome m_outcome = OUTCOME_UNKNOWN;
     std::array<UserDetailInfo, kSeatCount> m_users;  ///< by view
 
-    std::map<engine::Ref*, std::function<void()>> m_actions;  ///< by button
     ResultSheet m_sheet;
     OutcomeShow m_show;
     NetDataLoader m_headLoader;

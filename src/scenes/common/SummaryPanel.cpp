@@ -2,7 +2,7 @@
 
 #include "bridge/CallPictures.h"
 #include "bridge/CompassPictures.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include "scenes/lobby/LogoScene.h"
 
 #include "engine/scene/Director.h"
-#include "ui/Offer.h"
 #include "ui/Routes.h"
+#include "ui/Widgets.h"
 
 using namespace engine;
 

@@ -7,7 +7,8 @@ namespace {
 
 /// Counted from the end; `rend` when nobody has bid.
 auto findLastBid(const std::vector<DinyueInfo>& auction) {
-    return std::find_if(auction.rbegin(), auction.rend(), [](const DinyueInfo& made) { return isBid(made.call); });
+    return std::find_if(auction.rbegin(), auction.rend(),
+                        [](const DinyueInfo& made) { return isBid(made.call); });
 }
 
 bool isOurSide(std::optional<ViewId> view) {

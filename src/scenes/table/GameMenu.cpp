@@ -2,7 +2,7 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "scenes/table/TableLayers.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;

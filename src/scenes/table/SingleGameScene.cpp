@@ -6,7 +6,7 @@
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 #include "util/Utils.h"
 
 using namespace TarenCommProto;
@@ -96,7 +96,8 @@ void SingleGameScene::askToInvite() {
         m_dialog.open(DLG_STYLE_MESSAGE, DLG_EVT_GUEST_NO_INVITE,
                       "该功能为邀请蓝羽或手Pim好友,游客身份暂不支持该功能");
     } else if (login != LOGIN_TYPE_NONE) {
-        m_dialog.open(DLG_STYLE_CONFIRM, login == LOGIN_TYPE_PIM ? DLG_EVT_INVITE_BY_PIM : DLG_EVT_INVITE_BY_NQ,
+        m_dialog.open(DLG_STYLE_CONFIRM,
+                      login == LOGIN_TYPE_PIM ? DLG_EVT_INVITE_BY_PIM : DLG_EVT_INVITE_BY_NQ,
                       "去邀请好友一起玩吧!");
     }
 }

@@ -2,7 +2,7 @@
 
 #include "net/models/GameInfoModel.h"
 #include "scenes/table/TableScene.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 #include "util/sound/SoundManager.h"
 
 namespace {
@@ -110,7 +110,7 @@ void TableScene::showDingque() {
     m_biddingBox->setVisible(true);
     m_biddingBox->setTouchEnable(true);
     m_cards->lowerBottomHand(true);
-    m_menu.close();
+    hideGameMenuUI();
     SoundManager::getInstance()->playShow();
 }
 

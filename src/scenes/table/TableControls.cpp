@@ -2,7 +2,7 @@
 
 #include "net/session/MsgSDK.h"
 #include "scenes/table/TableScene.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void TableScene::hookButtons() {
 
 int TableScene::onKeyBackReleased() {
     if (m_menu.isOpen()) {
-        m_menu.close();
+        hideGameMenuUI();
     } else if (m_dialog.isOpen()) {
         m_dialog.close();
     } else {
@@ -72,9 +72,7 @@ void TableScene::changeTable() {
 void TableScene::notifyEvent(BaseScene*, int event, int result) {
     switch (event) {
         case DLG_EVT_BIDDING_CLOSED: return hideDingque();
-        case DLG_EVT_RESULT_CLOSED:
-            closeResult();
-            return offerBegin(!isWatching());
+        case DLG_EVT_RESULT_CLOSED: closeResult(); return offerBegin(!isWatching());
 
         case DLG_EVT_ENTERING_TABLE:
         case DLG_EVT_ENTER_FAILED:

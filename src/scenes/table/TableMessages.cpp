@@ -6,7 +6,7 @@
 #include "net/models/LoginModel.h"
 #include "net/session/MsgSDK.h"
 #include "scenes/table/TableScene.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -76,7 +76,9 @@ void TableScene::onSitDownResult(int result) {
     closeResumeNotice();
     if (result == SVR_RESULT_OK) return onSeated();
     if (result == SVR_RESULT_DEAL_DISSOLVED) return sayFarewell(DLG_EVT_TABLE_DISSOLVED, "牌局已解散！");
-    showFindError(result);
+    if (zoneID == ZONE_ONLINE) showFindError(FindError::Enter, result);
+    if (zoneID == ZONE_RATING) showFindError(FindError::Opponents);
+    if (isFriendZone(zoneID)) showFindError(FindError::CreateFriendTable);
 }
 
 void TableScene::onSeated() {
@@ -100,15 +102,12 @@ void TableScene::onSeated() {
     showSitDownBtn();
 }
 
-void TableScene::showFindError(int result) {
-    switch (zoneID) {
-        case ZONE_ONLINE:
-            return sayFarewell(DLG_EVT_ENTER_FAILED, "进入游戏失败，请稍后再试！(" + std::to_string(result) + ")");
-        case ZONE_RATING: return sayFarewell(DLG_EVT_TABLE_FAILED, "寻找对手失败，请稍后再试！");
-        case ZONE_FRIEND_10:
-        case ZONE_FRIEND_20: return sayFarewell(DLG_EVT_TABLE_FAILED, "创建好友桌失败，请稍后再试！");
-        default: return;
-    }
+void TableScene::showFindError(FindError kind, int code) {
+    constexpr const char* kTexts[] = {"进入游戏失败，请稍后再试！", "寻找对手失败，请稍后再试！",
+                                      "创建好友桌失败，请稍后再试！", "加入好友桌失败，请稍后再试！"};
+    const std::string text =
+        code == 0 ? kTexts[static_cast<int>(kind)] : kTexts[0] + ("(" + std::to_string(code) + ")");
+    sayFarewell(kind == FindError::Enter ? DLG_EVT_ENTER_FAILED : DLG_EVT_TABLE_FAILED, text);
 }
 
 void TableScene::startWatching() {
@@ -187,7 +186,7 @@ void TableScene::onNetworkLost() {
 
 void TableScene::checkNetworkError(float) {
     if (isSingleGame()) return;
-    m_menu.close();
+    hideGameMenuUI();
     m_reconnection.checkNetworkError();
 }
 

@@ -2,7 +2,7 @@
 
 #include "net/models/GameInfoModel.h"
 #include "scenes/table/TableScene.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 #include "util/sound/SoundManager.h"
 
 namespace {

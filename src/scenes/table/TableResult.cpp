@@ -5,10 +5,15 @@
 
 #include "net/models/GameInfoModel.h"
 #include "scenes/table/TableScene.h"
+#include "ui/Widgets.h"
 
 using TarenCommProto::TPlayerInfo;
 
 namespace {
+
+std::string nameOf(const TPlayerInfo& player) {
+    return nameOrUin(player.sName, player.tUserID.uUin);
+}
 
 int pointsOf(const TPlayerInfo& player) {
     return static_cast<int>(std::clamp<int64_t>(player.lPoints, INT_MIN, INT_MAX));
@@ -29,9 +34,10 @@ tagUSERINFO userInfoOf(const TPlayerInfo& player) {
 
 std::array<int, tagBRIDGERECORDER::kResultFigures> figuresOf(const TCMD_NOTIFY_MONEY_SCORE& result) {
     const ScoreParts& parts = result.parts;
-    return {parts.contractPoints,   parts.doubledBonus,       parts.overtrickPoints,    parts.gameBonus,
-            parts.slamBonus,        result.honourPoints,      result.tricksOverOrUnder, parts.firstUndertrick,
-            parts.secondUndertrick, parts.furtherUndertricks, parts.penalty};
+    return {parts.contractPoints,     parts.doubledBonus,    parts.overtrickPoints,
+            parts.gameBonus,          parts.slamBonus,       result.honourPoints,
+            result.tricksOverOrUnder, parts.firstUndertrick, parts.secondUndertrick,
+            parts.furtherUndertricks, parts.penalty};
 }
 
 }  // namespace
@@ -39,7 +45,7 @@ std::array<int, tagBRIDGERECORDER::kResultFigures> figuresOf(const TCMD_NOTIFY_M
 void TableScene::onGameEnd(const TCMD_NOTIFY_MONEY_SCORE& result) {
     GameInfoModel& table = *GameInfoModel::Get();
     table.isFriendShared = table.isCircleShared = false;
-    m_menu.close();
+    hideGameMenuUI();
     for (const SeatId seat : kSeats) {
         if (!isSeat(table.getPlayingPlayerInfoByseatid(seat).nSeatID)) m_board.escaped = viewOf(seat);
     }
@@ -57,7 +63,8 @@ void TableScene::onNotifyEscape(const EscapeMsg& escape) {
         if (view == m_board.dummy) return;
     }
     const TPlayerInfo* leaver = GameInfoModel::Get()->getKickedPlayerInfo();
-    toast((leaver ? leaver->sName : "玩家") + "逃跑，游戏结束,每人加 " + std::to_string(escape.points) + " 积分.");
+    toast((leaver ? leaver->sName : "玩家") + "逃跑，游戏结束,每人加 " + std::to_string(escape.points) +
+          " 积分.");
     stopBoard();
     offerBegin(!isWatching());
 }
@@ -84,7 +91,7 @@ void TableScene::openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& re
     const ViewId north = viewOf(m_header.north);
     for (const TPlayerInfo& player : GameInfoModel::Get()->getplayingPlayerInfos()) {
         panel->setUserDetail({.view = viewOf(player.nSeatID),
-                              .nick = nameOf(player),
+                              .nick = player.sName,
                               .points = pointsOf(player),
                               .headUrl = player.sHeadUrl,
                               .uin = player.tUserID.uUin,

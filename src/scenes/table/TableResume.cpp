@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "scenes/table/TableScene.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 
 void TableScene::onNotifyReplay(const ReplayMsg& table) {
     if (table.state == TableState::Idle) {
@@ -36,7 +36,8 @@ void TableScene::onNotifyWatcher(const WatcherMsg& table) {
         const ViewId view = viewOf(seat);
         CardList cards = table.hands[seat];
         const bool isOpen = view == VIEW_BOTTOM || seat == table.dummy;
-        std::ranges::replace_if(cards, [&](CardByte card) { return !isOpen || !isCard(card); }, kNoCard);
+        std::ranges::replace_if(
+            cards, [&](CardByte card) { return !isOpen || !isCard(card); }, kNoCard);
         showHand(view, cards);
         if (isOpen && view != VIEW_BOTTOM) showOpenHand(view, cards);
     }

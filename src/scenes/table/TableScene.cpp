@@ -5,8 +5,8 @@
 #include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
 #include "net/session/MsgSDK.h"
-#include "ui/Offer.h"
 #include "ui/Routes.h"
+#include "ui/Widgets.h"
 #include "util/DownloadManger.h"
 #include "util/sound/SoundManager.h"
 

@@ -127,10 +127,11 @@ private:
     void leaveFor(const std::function<void()>& openNextScene);
 
     // TableMessages.cpp
+    enum class FindError { Enter, Opponents, CreateFriendTable, JoinFriendTable };
     void onGameEvent(const Msg& msg);
     void onSitDownResult(int result);
     void onSeated();
-    void showFindError(int result);
+    void showFindError(FindError kind, int code = 0);
     void onPlayerSatDown(uint32_t uin);
     bool isAboutMySeat(const Msg& left) const;
     void onPlayerLeft(const Msg& msg);
@@ -147,6 +148,7 @@ private:
     // TableControls.cpp
     void hookButtons();
     void showGameMenuUI();
+    void hideGameMenuUI() { m_menu.close(); }
     void askToLeave();
     void switchAutoPlay();
     void askToChangeTable();

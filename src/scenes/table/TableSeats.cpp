@@ -6,9 +6,8 @@
 #include "net/models/LoginModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "ui/HeadPicture.h"
-#include "ui/Offer.h"
+#include "ui/Widgets.h"
 #include "util/Utils.h"
-#include "util/text/StringHelper.h"
 
 using namespace engine;
 
@@ -27,12 +26,6 @@ constexpr uint32_t kLastReservedUin = 100;  // none of these has a picture to do
 
 }  // namespace
 
-std::string nameOf(const TarenCommProto::TPlayerInfo& player) {
-    if (!player.sName.empty()) return player.sName;
-    // Nobody has the uin 0 but a user who plays without having logged in.
-    return player.tUserID.uUin == 0 ? "玩家" : std::to_string(player.tUserID.uUin);
-}
-
 void TableSeats::updatePlayers() {
     const GameInfoModel& table = *GameInfoModel::Get();
     std::array<const TPlayerInfo*, kSeatCount> byView{};
@@ -41,7 +34,7 @@ void TableSeats::updatePlayers() {
     }
     for (const ViewId view : kViews) {
         if (byView[view]) {
-            showPlayer(view, *byView[view]);
+            ShowHead(view, *byView[view]);
         } else if (view != VIEW_BOTTOM) {
             showEmpty(view);
         }
@@ -49,12 +42,11 @@ void TableSeats::updatePlayers() {
 }
 
 void TableSeats::initPlayersInfo() {
-    showPlayer(VIEW_BOTTOM, PlayerInfoModel::Get()->getMyInfo());
+    ShowHead(VIEW_BOTTOM, PlayerInfoModel::Get()->getMyInfo());
 }
 
-void TableSeats::showPlayer(ViewId view, const TPlayerInfo& player) {
-    auto* nick = partOf<Text>(view, kNick);
-    setText(nick, StringHelper::clipStringByHanziNumber(nameOf(player), nick, kNickHanzi));
+void TableSeats::ShowHead(ViewId view, const TPlayerInfo& player) {
+    setPlayerName(partOf<Text>(view, kNick), player.sName, player.tUserID.uUin, kNickHanzi);
     showPicture(partOf(view, kMedal),
                 "bridge_common/level_" + std::to_string(Utils::getLvIndex(player.lPoints)) + ".png");
 
@@ -89,7 +81,8 @@ void TableSeats::onNetDataLoader(const char* path, unsigned int uin) {
 }
 
 void TableSeats::showCompass(ViewId north) {
-    for (const ViewId view : kViews) showPicture(partOf(view, kCompass), compassPicture(compassOf(view, north)));
+    for (const ViewId view : kViews)
+        showPicture(partOf(view, kCompass), compassPicture(compassOf(view, north)));
 }
 
 void TableSeats::setMark(Mark mark, ViewId view, bool shown) {

@@ -38,7 +38,7 @@ private:
         bool operator==(const Face&) const = default;
     };
 
-    void showPlayer(ViewId view, const TPlayerInfo& player);
+    void ShowHead(ViewId view, const TPlayerInfo& player);
     void showEmpty(ViewId view);
     void loadHead(ViewId view, const Face& face);
 
@@ -52,6 +52,3 @@ private:
     std::array<std::optional<Face>, kSeatCount> m_faces;  // by view
     NetDataLoader m_loader;
 };
-
-/// The player's name, or their uin when they have none.
-std::string nameOf(const TarenCommProto::TPlayerInfo& player);

@@ -7,8 +7,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr ViewId kViews[] = {VIEW_BOTTOM, VIEW_LEFT, VIEW_TOP, VIEW_RIGHT};
-
 TEST(SortCard, OrdersBySuitWithAcesFirstAndLeavesBacksAlone) {
     EXPECT_THAT(sortCard({0x42, 0x31, 0x12, 0x1D, 0x25, 0x11}),
                 ElementsAre(0x11, 0x1D, 0x12, 0x25, 0x31, 0x42));

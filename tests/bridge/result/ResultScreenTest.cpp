@@ -23,7 +23,6 @@ using Texts = std::vector<std::string>;
 constexpr const char* kWin = "shengli_07_shuchu_OK";
 constexpr const char* kDraw = "pingju_02_shucu";
 constexpr const char* kLose = "shibai_02_shucu";
-constexpr ViewId kViews[] = {VIEW_BOTTOM, VIEW_LEFT, VIEW_TOP, VIEW_RIGHT};
 
 /// A vulnerable board, scored by the rules.
 TCMD_NOTIFY_MONEY_SCORE scored(const char* contract, SeatId declarer, int tricks, int honourPoints) {
