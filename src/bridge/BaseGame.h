@@ -56,10 +56,32 @@ public:
     void saveScreenShotImage(std::optional<engine::Rect> area = std::nullopt);
     virtual void screenShotCallBack(BaseGame*, const std::string& /*path*/) {}
 
+    // Saved deals, which SavedDeals keeps.
+
     /// False when the deal was not saved.
     static bool saveBridgeVecToFile(bool isAuto, const BoardSummary& summary,
                                     const tagBRIDGERECORDER& record) {
         return SavedDeals::saveBridgeVecToFile(isAuto, summary, record);
+    }
+    static engine::ValueMap getBridgeSaveValue(const BoardSummary& summary, const tagBRIDGERECORDER& record) {
+        return SavedDeals::getBridgeSaveValue(summary, record);
+    }
+    static std::string getQiPuSaveFileName(int64_t time) { return SavedDeals::getQiPuSaveFileName(time); }
+    static engine::ValueMap getQiPuInfo(bool isAuto) { return SavedDeals::getQiPuInfo(isAuto); }
+    static bool seveQiPuInfo(bool isAuto, const engine::ValueMap& index) {
+        return SavedDeals::seveQiPuInfo(isAuto, index);
+    }
+    static bool addQiPuInfo(const engine::ValueMap& entry, const std::string& name, bool isAuto) {
+        return SavedDeals::addQiPuInfo(entry, name, isAuto);
+    }
+    static bool delQiPuInfo(const std::string& name, bool isAuto) {
+        return SavedDeals::delQiPuInfo(name, isAuto);
+    }
+    static bool delQiPuFileAndInfo(const std::string& name, bool isAuto) {
+        return SavedDeals::delQiPuFileAndInfo(name, isAuto);
+    }
+    static engine::ValueMap getOneQiPuInfoWithTime(const std::string& name, bool isAuto) {
+        return SavedDeals::getOneQiPuInfoWithTime(name, isAuto);
     }
 
     // The number that a text begins with, or 0; and the other way.

@@ -4,6 +4,7 @@
 #include "bridge/server/TutorialBoard.h"
 #include "net/models/GameInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
+#include "support/Notation.h"
 #include "support/SessionTest.h"
 
 using namespace TarenCommProto;
@@ -186,6 +187,27 @@ TEST_F(AdaptersTest, TheInAppServerAnswersInsideTheRequestAndNotAtAllWhenItRefus
     EXPECT_THAT(table->heard, IsEmpty());
     adapter.sendCSMsg_ReqCall(5);
     EXPECT_THAT(table->heard, ElementsAre(encodeGameMsg(CallMsg{.call = 5, .seat = 0})));
+}
+
+TEST_F(AdaptersTest, AtTheComputersTableACardThatTheUserDoesNotHoldGetsNoAnswer) {
+    BaseGame::zoneID = ZONE_TUTORIAL;
+    SingleGameMsg adapter(table);
+    adapter.gameBegin();
+    adapter.sendCSMsg_ReqCall(notation::call("1S"));
+    runFor(60);  // the auction ends, East leads, and the tutorial waits for the user
+    ASSERT_EQ(decodeGameMsg<OutCardMsg>(table->heard.back())->cards[0], tutorial::kOpeningLead);
+
+    table->heard.clear();
+    for (const SeatId opponent : {1, 3}) {
+        for (const CardByte card : tutorial::kHands[opponent]) adapter.sendCSMsg_ReqOutPocker(card);
+    }
+    EXPECT_THAT(table->heard, IsEmpty());
+    // The user plays the dummy's cards too.
+    ASSERT_TRUE(std::ranges::any_of(tutorial::kHands[2], [&](CardByte card) {
+        adapter.sendCSMsg_ReqOutPocker(card);
+        return !table->heard.empty();
+    }));
+    EXPECT_EQ(decodeGameMsg<OutCardMsg>(table->heard[0])->seat, 2);
 }
 
 TEST_F(AdaptersTest, TheSceneMayDestroyItsAdapterFromInsideACallback) {

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "bridge/BaseGame.h"
 #include "core/PlayerSettings.h"
 #include "engine/animation/Armature.h"
@@ -73,6 +75,8 @@ TEST_F(BaseGameTest, TheTickShowsTheTimeOfDayAndEndsWithTheScene) {
     Table* bare = open(nullptr);
     runFor(2);
     EXPECT_EQ(table->textOf("Label_time"), "09:05");
+    const std::tm today = BaseGame::getCurDate();
+    EXPECT_EQ(std::tuple(today.tm_year, today.tm_mon, today.tm_mday), std::tuple(2026, 12, 20));
     EXPECT_EQ(table->textOf("game_me_Time"), "");
     EXPECT_EQ(heard.ticks, 4);
 

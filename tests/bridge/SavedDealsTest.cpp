@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 
 #include "bridge/BaseGame.h"
 #include "bridge/records/QiPuData.h"
 #include "engine/io/Files.h"
+#include "engine/io/StagedFile.h"
 #include "net/models/LoginModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "support/TempFolder.h"
@@ -71,6 +74,12 @@ protected:
         for (const auto& entry : SavedDeals::getQiPuInfo(isAuto)) names.push_back(entry.first);
         return names;
     }
+    /// Whether a save has left a file that it was still writing.
+    static bool isHalfWritten() {
+        Names names = inFolder();
+        std::ranges::copy(Utils::getFilesInDir(Utils::getWritableDir()), std::back_inserter(names));
+        return std::ranges::any_of(names, files::StagedFile::isTemporary);
+    }
     static bool load(const std::string& name) {
         return QiPuData::loadDataFile(SavedDeals::getRecordPath(name, true));
     }
@@ -87,6 +96,7 @@ TEST_F(SavedDealsTest, ADealGetsAFileAndAnIndexEntryAndLoadsBack) {
         false, {kMorning, true, kMe.uin, kMe.platform, 18, 4, 9, COMPASS_WEST, -1}, record));
 
     const std::string name = "2026-12-20_09-05-07_sirelEX.che";
+    EXPECT_EQ(BaseGame::getQiPuSaveFileName(kMorning), name);
     const ValueMap entry = {
         {"TIME", "1797728707"},
         {"BANKEREUMSEAT", "3"},
@@ -107,15 +117,15 @@ TEST_F(SavedDealsTest, ADealGetsAFileAndAnIndexEntryAndLoadsBack) {
         {"PLAYER4HEADURL", "headicon_4.png"},
     };
     EXPECT_EQ(readPropertyList(Utils::getWritableDir() + "fupanSaveInfo").entries, (ValueMap{{name, entry}}));
-    EXPECT_EQ(SavedDeals::getOneQiPuInfoWithTime(name, false), entry);
-    EXPECT_THAT(SavedDeals::getOneQiPuInfoWithTime(name, true), IsEmpty());
+    EXPECT_EQ(BaseGame::getOneQiPuInfoWithTime(name, false), entry);
+    EXPECT_THAT(BaseGame::getOneQiPuInfoWithTime(name, true), IsEmpty());
 
     tagBRIDGERECORDER expected = testRecord();
     expected.users[1].nickname = QiPuData::getFupanRecord().users[1].nickname = "from before";
     ASSERT_TRUE(QiPuData::loadDataFile(Utils::getWritableDir() + "savefupan/4000000000_1/" + name));
     EXPECT_EQ(QiPuData::getFupanRecord(), expected);
 
-    EXPECT_TRUE(SavedDeals::delQiPuFileAndInfo(name, false));
+    EXPECT_TRUE(BaseGame::delQiPuFileAndInfo(name, false));
     EXPECT_THAT(inFolder(kMe, false), IsEmpty());
     EXPECT_THAT(inIndex(false), IsEmpty());
 }
@@ -123,8 +133,10 @@ TEST_F(SavedDealsTest, ADealGetsAFileAndAnIndexEntryAndLoadsBack) {
 TEST_F(SavedDealsTest, AFailedLoadShowsNothingOfTheDealBefore) {
     saveMany(1);
     const std::string folder = SavedDeals::getRecordFolder(true);
-    files::write(folder + "short", files::read(folder + nameAt(kMorning))->substr(0, 200));
-    for (const char* name : {"short", "missing"}) {
+    const std::string file = files::read(folder + nameAt(kMorning)).value();
+    files::write(folder + "short", file.substr(0, 200));
+    files::write(folder + "damaged", std::string(file).replace(file.size() / 2, 1, "x"));
+    for (const char* name : {"short", "damaged", "missing"}) {
         ASSERT_TRUE(load(nameAt(kMorning)));
         QiPuData::getFupanRecord().users[0].nickname = "朵朵";
         EXPECT_FALSE(load(name));
@@ -191,6 +203,7 @@ TEST_F(SavedDealsTest, AKillInTheMiddleOfASaveLosesNoDealAndWhatItLeavesIsCleare
             save(kMorning + 3600);
         };
         EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_TRUE(isHalfWritten()) << "the kill came in the middle of writing";
         EXPECT_EQ(inIndex(), before);
         for (const std::string& name : before) EXPECT_TRUE(load(name));
     }
