@@ -1,5 +1,8 @@
 #include "bridge/bidding/gameDingyue.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "bridge/TurnClock.h"
 #include "bridge/bidding/KeyHighlight.h"
 #include "net/models/GameInfoModel.h"
@@ -11,8 +14,12 @@ using namespace engine;
 namespace {
 
 constexpr Strain kStrains[] = {STRAIN_CLUBS, STRAIN_DIAMONDS, STRAIN_HEARTS, STRAIN_SPADES, STRAIN_NOTRUMP};
+constexpr const char* kLevelKeyNames[kHighestLevel] = {"Button_1", "Button_2", "Button_3", "Button_4",
+                                                       "Button_5", "Button_6", "Button_7"};
 constexpr const char* kStrainKeyNames[kStrainCount] = {"Button_Mei", "Button_Fang", "Button_Hong",
                                                        "Button_Hei", "Button_NT"};
+/// Besides the cover, what a tap on closes a review.
+constexpr const char* kReviewSurfaces[] = {"Panel_mengBan", "Panel_12881", "ScrollView_jiaopai"};
 constexpr CallByte kLowestBid = 1;
 constexpr int kMale = 1;
 constexpr int kNoResult = -1;
@@ -36,24 +43,34 @@ bool gameDingyue::init() {
 }
 
 void gameDingyue::hookWidgets() {
-    for (int level = 1; level <= kHighestLevel; ++level) {
-        m_levelKeys[level - 1] = onTap(getNodeByName(("Button_" + std::to_string(level)).c_str()),
-                                       [this, level] { chooseLevel(level); });
-    }
-    for (const Strain strain : kStrains) {
-        m_strainKeys[strain - 1] =
-            onTap(getNodeByName(kStrainKeyNames[strain - 1]), [this, strain] { chooseStrain(strain); });
-    }
-    m_passKey = onTap(getNodeByName("Button_Pass"), [this] { send(CALL_PASS); });
-    m_doubleKey = onTap(getNodeByName("Button_Double1"), [this] { send(CALL_DOUBLE); });
-    m_redoubleKey = onTap(getNodeByName("Button_Double2"), [this] { send(CALL_REDOUBLE); });
-
-    const auto closeReview = [this] {
-        if (m_state.isReview) close();
+    const auto hook = [this](const char* name) {
+        Widget* widget = getNodeByName(name);
+        if (widget) widget->setTouchCallback(std::bind_front(&gameDingyue::touchedEvent, this));
+        return widget;
     };
-    m_cover = onTap(getNodeByName("Panel"), closeReview);
-    for (const char* name : {"Panel_mengBan", "Panel_12881", "ScrollView_jiaopai"})
-        onTap(getNodeByName(name), closeReview);
+    for (int level = 1; level <= kHighestLevel; ++level)
+        m_levelKeys[level - 1] = hook(kLevelKeyNames[level - 1]);
+    for (const Strain strain : kStrains) m_strainKeys[strain - 1] = hook(kStrainKeyNames[strain - 1]);
+    m_passKey = hook("Button_Pass");
+    m_doubleKey = hook("Button_Double1");
+    m_redoubleKey = hook("Button_Double2");
+    m_cover = hook("Panel");
+    for (const char* name : kReviewSurfaces) hook(name);
+}
+
+void gameDingyue::touchedEvent(Ref* sender, TouchEventType type) {
+    if (type != TouchEventType::Ended || !sender) return;
+    if (const auto key = std::ranges::find(m_levelKeys, sender); key != m_levelKeys.end()) {
+        return chooseLevel(static_cast<int>(key - m_levelKeys.begin()) + 1);
+    }
+    if (const auto key = std::ranges::find(m_strainKeys, sender); key != m_strainKeys.end()) {
+        return chooseStrain(static_cast<Strain>(key - m_strainKeys.begin() + 1));
+    }
+    if (sender == m_passKey) return send(CALL_PASS);
+    if (sender == m_doubleKey) return send(CALL_DOUBLE);
+    if (sender == m_redoubleKey) return send(CALL_REDOUBLE);
+    // The cover, the mask, the panel and the history.
+    if (m_state.isReview) close();
 }
 
 void gameDingyue::addClockAndHighlights() {

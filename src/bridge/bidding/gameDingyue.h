@@ -45,6 +45,8 @@ public:
     /// Whether the box takes the back key.
     void setTouchEnable(bool enabled) { m_takesBackKey = enabled; }
     int onKeyBackReleased() override;
+    /// Every key of the box, and whatever closes a review, reports here. A touch acts when it ends.
+    void touchedEvent(engine::Ref* sender, engine::TouchEventType type);
 
 protected:
     static constexpr int kNoLevel = 0;

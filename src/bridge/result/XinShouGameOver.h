@@ -10,6 +10,7 @@ public:
     static XinShouGameOver* create(bool) { return engine::create<XinShouGameOver>(); }
 
     bool init() override;
+    void touchedEvent(engine::Ref* sender, engine::TouchEventType type) override;
     void setFupanResult(SeatId) override { setResult(); }
 
 private:

@@ -16,7 +16,8 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideStart = 1.2f;  // of the card's left edge, in window widths
 
-constexpr uint32_t kLastComputerUin = 10;
+/// The computer players end at 9; up to here a head is one of the app's pictures, named by the server.
+constexpr uint32_t kLastUinWithoutDownload = 10;
 
 /// What leaving in the middle of a board costs.
 constexpr SideFigures kForfeit{.imps = 0, .adjustedScore = -20};
@@ -44,8 +45,7 @@ bool gameOver::init() {
     if (!init("GameEndAndShare/GameEndNewAdd.ExportJson")) return false;
     PlayerInfoModel::Get()->isFriendShareAllowed = true;
     PlayerInfoModel::Get()->isCircleShareAllowed = true;
-    onTap(getNodeByName("Button_close"), [this] { close(); });
-    onTap(getNodeByName("Button_xuanYao"), [this] { share(); });
+    hookButtons({"Button_close", "Button_xuanYao"});
     showXuanYan(!GameInfoModel::Get()->isWatching);
     return true;
 }
@@ -54,13 +54,19 @@ bool gameOver::init(const char* layout) {
     if (!BaseScene::init(layout) || !m_pRootWidget) return false;
     m_sheet = ResultSheet(m_pRootWidget);
     m_show = OutcomeShow(getNodeByName("Panel_14690"));
-    onTap(getNodeByName("Button_jiesuan"), [this] { m_sheet.showTab(ResultSheet::Tab::Summary); });
-    onTap(getNodeByName("Button_detail"), [this] { m_sheet.showTab(ResultSheet::Tab::Breakdown); });
+    hookButtons({"Button_jiesuan", "Button_detail"});
     m_sheet.showTab(ResultSheet::Tab::Summary);
     for (const int view : kSeats) m_sheet.head(view).showDefault();
     slideIn();
     scaleToFitScene(false);
     return true;
+}
+
+void gameOver::hookButtons(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (Widget* button = getNodeByName(name))
+            button->setTouchCallback(std::bind_front(&gameOver::touchedEvent, this));
+    }
 }
 
 void gameOver::slideIn() {
@@ -117,7 +123,7 @@ void gameOver::setUserDetail(const UserDetailInfo& user) {
     if (user.view != m_escapedView || !user.nick.empty()) m_sheet.showName(user.view, user.nick, user.uin);
     setUserLocation(user.north, user.view);
 
-    if (user.uin > kLastComputerUin && !user.headUrl.empty()) {
+    if (user.uin > kLastUinWithoutDownload && !user.headUrl.empty()) {
         m_headLoader.load(user.headUrl, this, user.uin);
     } else {
         m_sheet.head(user.view).showResource(user.headUrl);
@@ -131,11 +137,24 @@ void gameOver::setUserLocation(ViewId north, ViewId view) {
 
 void gameOver::onNetDataLoader(const char* path, unsigned int uin) {
     for (const UserDetailInfo& user : m_users) {
-        if (user.uin == uin && uin > kLastComputerUin) m_sheet.head(user.view).showFile(path);
+        if (user.uin == uin && uin > kLastUinWithoutDownload) m_sheet.head(user.view).showFile(path);
     }
 }
 
 // Leaving and sharing
+
+void gameOver::touchedEvent(Ref* sender, TouchEventType type) {
+    const std::string name = buttonName(sender, type);
+    if (name == "Button_close") return close();
+    if (name == "Button_xuanYao") return share();
+    if (name == "Button_jiesuan") return m_sheet.showTab(ResultSheet::Tab::Summary);
+    if (name == "Button_detail") return m_sheet.showTab(ResultSheet::Tab::Breakdown);
+}
+
+std::string gameOver::buttonName(Ref* sender, TouchEventType type) {
+    const auto* button = dynamic_cast<const Widget*>(sender);
+    return button && type == TouchEventType::Ended ? button->getName() : "";
+}
 
 int gameOver::onKeyBackReleased() {
     close();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "bridge/result/OutcomeShow.h"
@@ -38,6 +39,8 @@ public:
     bool init() override;
     int onKeyBackReleased() override;
     void onNetDataLoader(const char* path, unsigned int uin) override;
+    /// The screen's buttons report here; a touch acts when it ends. The mask takes touches and does nothing.
+    virtual void touchedEvent(engine::Ref* sender, engine::TouchEventType type);
 
     /// Despite its name, this sets the view of the player who left the table.
     void getEscapeId(int view) { m_escapedView = view; }
@@ -65,6 +68,10 @@ protected:
     void setResult();
     /// Whether the seat of a player who left shows that, in place of its compass point.
     virtual bool marksLeaverOnCompass() const { return true; }
+    /// Sends the touches of these buttons to `touchedEvent`.
+    void hookButtons(std::initializer_list<const char*> names);
+    /// The name of the button whose touch has ended; empty for any other touch.
+    static std::string buttonName(engine::Ref* sender, engine::TouchEventType type);
 
 private:
     void slideIn();

@@ -156,6 +156,30 @@ TEST_F(BiddingBoxTest, OffersTheKeysThatTheAuctionLeaves) {
     EXPECT_EQ(brightKeys(), "1234567P") << "nobody redoubles his own double";
 }
 
+// Every bid that can stand before the player's turn, against the encoding of bids as numbers.
+TEST_F(BiddingBoxTest, OffersExactlyTheBidsAboveTheHighest) {
+    const std::string strains = "CDHSN";
+    const auto byteOf = [](int level, int strain) { return (level - 1) * 5 + strain + 1; };
+    for (int highest = 1; highest <= 35; ++highest) {
+        std::string levels;
+        for (int level = 1; level <= kHighestLevel; ++level) {
+            if (byteOf(level, 4) > highest) levels += static_cast<char>('0' + level);
+        }
+        deal(VIEW_RIGHT);
+        report(static_cast<CallByte>(highest));
+        EXPECT_EQ(brightKeys(), levels + "XP") << highest;
+        for (const char level : levels) {
+            std::string offered;
+            for (int strain = 0; strain < 5; ++strain) {
+                if (byteOf(level - '0', strain) > highest) offered += strains[strain];
+            }
+            press(std::string(1, level));
+            EXPECT_EQ(brightKeys(), levels + offered + "XP") << highest << ", then " << level;
+        }
+    }
+    EXPECT_THAT(sent, IsEmpty());
+}
+
 TEST_F(BiddingBoxTest, SendsWhatIsTappedOnThePlayersTurnOnly) {
     deal(VIEW_BOTTOM);
     press("S1C1D1H4S7NPX");

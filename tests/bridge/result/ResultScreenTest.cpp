@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "bridge/BaseGame.h"
 #include "bridge/TestTable.h"
 #include "bridge/result/XinShouGameOver.h"
 #include "engine/io/Files.h"
@@ -262,7 +263,6 @@ TEST_F(ResultScreen, HeadsAreDownloadedForPeopleAndAreTheAppsOwnForComputerPlaye
     const Color3B defaultHead = middleOf("Image_Head0");
     screen->setUserDetail({.view = VIEW_LEFT, .headUrl = web.url("/head"), .uin = 11});
     screen->setUserDetail({.view = VIEW_TOP, .headUrl = "robot.png", .uin = 10});
-    screen->setUserDetail({.view = VIEW_RIGHT, .headUrl = file, .uin = 3});
     screen->onNetDataLoader(file.c_str(), 0);
     screen->onNetDataLoader(file.c_str(), 12);
 
@@ -270,8 +270,13 @@ TEST_F(ResultScreen, HeadsAreDownloadedForPeopleAndAreTheAppsOwnForComputerPlaye
     EXPECT_EQ(screen->seek("Image_Head1")->getWorldBox().size(),
               screen->seek("Image_Head0")->getWorldBox().size());
     EXPECT_EQ(middleOf("Image_Head2"), kRed);
-    EXPECT_EQ(middleOf("Image_Head3"), defaultHead) << "a path is no resource";
     EXPECT_EQ(middleOf("Image_Head0"), defaultHead);
+    // A computer player's name comes from the server, and may point anywhere.
+    for (const std::string& name : {file, "../../../../../../../.." + file}) {
+        screen->setUserDetail({.view = VIEW_RIGHT, .headUrl = "robot.png", .uin = 3});
+        screen->setUserDetail({.view = VIEW_RIGHT, .headUrl = name, .uin = 3});
+        EXPECT_EQ(middleOf("Image_Head3"), defaultHead) << name;
+    }
 }
 
 // The outcome
@@ -385,15 +390,18 @@ TEST_F(ResultScreen, NeitherAWatcherNorAReplayNorAGuestShares) {
 }
 
 TEST_F(ResultScreen, TheTutorialLeadsToItselfOrToAnOnlineTable) {
-    std::vector<ZoneId> opened;
-    Routes::get().openTable = [&](ZoneId zone) { opened.push_back(zone); };
+    // Each table, with the zone that it finds set.
+    std::vector<std::pair<ZoneId, ZoneId>> opened;
+    Routes::get().openTable = [&](ZoneId zone) { opened.emplace_back(zone, BaseGame::zoneID); };
     logIn();
 
     open<XinShouGameOver>();
-    press("Button_again");
-    press("Button_begin");
+    for (const char* button : {"Button_again", "Button_begin"}) {
+        BaseGame::zoneID = ZONE_NONE;
+        press(button);
+    }
 
-    EXPECT_THAT(opened, ElementsAre(ZONE_TUTORIAL, ZONE_ONLINE));
+    EXPECT_THAT(opened, ElementsAre(Pair(ZONE_TUTORIAL, ZONE_TUTORIAL), Pair(ZONE_ONLINE, ZONE_ONLINE)));
     const TarenCommProto::TPackage request = server.awaitPackage();
     EXPECT_EQ(request.stMsg.stHead.iCmd, SVRCMD_SIT_DOWN);
     EXPECT_EQ(kesh::decode<TarenZoneProto::TRequestSitDown>(bodyOf(request)).nAreaID, ZONE_ONLINE);
