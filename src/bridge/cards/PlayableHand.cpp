@@ -225,8 +225,9 @@ bool PlayableHand::touchBegan(const Touch& touch) {
 
 void PlayableHand::touchMoved(const Touch& touch) {
     if (m_gesture == Gesture::Pressing) {
-        if (KfzTileBase* tile = tileAt(touch.location)) {
-            if (isPlayable(tile) && !tile->isSelect()) selectByTouch(*tile);
+        // A greyed card counts as no card: the finger has left what may be played.
+        if (KfzTileBase* tile = tileAt(touch.location); isPlayable(tile)) {
+            if (!tile->isSelect()) selectByTouch(*tile);
             return;
         }
         if (reachOf(touch.location) >= kPlayReach) m_gesture = Gesture::Dragging;

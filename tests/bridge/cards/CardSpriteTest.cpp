@@ -24,6 +24,35 @@ TEST_F(CardSpriteTest, EachCardIsCutFromItsOwnCells) {
     EXPECT_EQ(kCardSheet.cell(0).size(), kCardSize);
 }
 
+TEST_F(CardSpriteTest, EveryViewDrawsTheFaceWithItsIndexOrTheBackAlone) {
+    const auto drawn = [](KfzTileBase& tile) {
+        std::vector<Picture> pictures;
+        forEachDrawn(tile, [&](Node& node) {
+            if (const auto* sprite = dynamic_cast<Sprite*>(&node)) pictures.push_back(sprite->getPicture());
+        });
+        return pictures;
+    };
+    const auto fromIndexSheet = [](const Picture& picture) {
+        return picture.image() == kIndexSheet.cell(0).image();
+    };
+    for (const ViewId view : kViews) {
+        KfzTileBase* back = KfzTileFactory::createTile(TILE_HAND, view, kNoCard);
+        EXPECT_THAT(drawn(*back), testing::Contains(kCardSheet.cell(1)));
+        EXPECT_THAT(drawn(*back), testing::Not(testing::Contains(testing::Truly(fromIndexSheet))));
+
+        KfzTileBase* face = KfzTileFactory::createTile(TILE_HAND, view, 0x3A);
+        face->setMask(true);
+        EXPECT_THAT(drawn(*face), testing::Contains(kCardSheet.cell(0)));
+        EXPECT_THAT(drawn(*face), testing::Contains(kIndexSheet.cell(9, 3)));
+        EXPECT_EQ(face->isMask(), view == VIEW_BOTTOM || view == VIEW_TOP) << "side cards have no mask";
+
+        face->setValue(0x1D, 0);
+        EXPECT_THAT(drawn(*face), testing::Contains(kIndexSheet.cell(12, 0)));
+        EXPECT_THAT(drawn(*face), testing::Not(testing::Contains(kIndexSheet.cell(9, 3))));
+    }
+    EXPECT_EQ(KfzTileFactory::createTile(TILE_HAND, ViewId(4), 0x3A), nullptr);
+}
+
 TEST_F(CardSpriteTest, EveryKindSurvivesEveryByteAndFindsItsPictures) {
     for (int kind = 0; kind <= TILE_HU; ++kind) {
         for (int byte = 0; byte < 256; ++byte) {

@@ -139,6 +139,14 @@ TEST_P(PlayableHandTest, OnlyTheSuitLedCanBeTouchedWhileTheHandHasIt) {
     EXPECT_EQ(hand.getSelectTile(), kNoCard);
     EXPECT_THAT(played, IsEmpty());
 
+    // A finger that slides from a heart onto the greyed king has left what may be played.
+    int cleared = 0;
+    hand.setOutCallBack([](KfzHandTileBase&) {}, {}, [&](KfzHandTileBase&) { ++cleared; });
+    touch(TouchPhase::Began, on(0x2A));
+    touch(TouchPhase::Moved, on(0x3D));
+    EXPECT_EQ(cleared, 1);
+    touch(TouchPhase::Ended, on(0x3D));
+
     for (const CardByte heart : {0x21, 0x2C, 0x2A}) hand.delTile(heart);
     hand.setCanOutColor(0x25);
     EXPECT_EQ(freeCards().size(), 10u);
