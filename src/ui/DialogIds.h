@@ -34,6 +34,11 @@ enum DialogEvent : int {
     DLG_EVT_SWITCH_ACCOUNT = 220,  // the dialog acts on the answer itself
     DLG_EVT_INVITE_BY_NQ = 221,
     DLG_EVT_SWITCH_TO_FRIEND_TABLE = 223,  // the dialog acts on the answer itself
+    DLG_EVT_PROFILE_CLOSED = 309,          // from the profile panels, like the next
+    DLG_EVT_OTHER_PROFILE_CLOSED = 310,
+    DLG_EVT_OPEN_HELP = 403,  // from the settings, like the next
+    DLG_EVT_OPEN_FEEDBACK = 405,
+    DLG_EVT_POPUP_CLOSE = 411,  // from the rules and the feedback form
     DLG_EVT_INVITE_BY_PIM = 413,
     DLG_EVT_CONFIRM_EXIT_SPARE = 414,
     DLG_EVT_CONFIRM_EXIT_GAME = 415,
@@ -46,6 +51,9 @@ enum DialogEvent : int {
     DLG_EVT_SERVER_BUSY_MINUTES = 434,
     DLG_EVT_BIDDING_CLOSED = 500,  // from the bidding box
     DLG_EVT_RESULT_CLOSED = 503,   // from a board's result screen
+    // From the settings, when music and effects are now both on, or both off.
+    DLG_EVT_ALL_SOUND_ON = 600,
+    DLG_EVT_ALL_SOUND_OFF = 601,
 };
 
 /// What the player did: the `result` of `notifyEvent`.

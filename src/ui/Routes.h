@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "net/proto/CommProto.h"
 #include "rules/BoardOutcome.h"
 #include "rules/ZoneId.h"
 
@@ -41,4 +42,17 @@ struct Routes {
 
     /// Adds the share pop-up to its owner, at `kDialogZOrder`.
     std::function<void(BaseScene& owner, const BoardShare&)> openBoardShare = [](auto&, auto&) {};
+
+    // Each of these adds a pop-up to its owner, which hears from it through `notifyEvent`.
+
+    /// The settings; `isBoardRunning` keeps the account from being switched.
+    std::function<void(BaseScene& owner, bool isBoardRunning)> openSettings = [](auto&, bool) {};
+    /// The rules and the feedback form, which the settings lead to.
+    std::function<void(BaseScene& owner)> openHelp = [](auto&) {};
+    std::function<void(BaseScene& owner)> openFeedback = [](auto&) {};
+    /// A player's profile, with what can be done about them if `withActions`.
+    std::function<void(BaseScene& owner, const TarenCommProto::TPlayerInfo& player, bool withActions)>
+        openPlayerPanel = [](auto&, auto&, bool) {};
+    /// The table's chat.
+    std::function<void(BaseScene& owner)> openChat = [](auto&) {};
 };

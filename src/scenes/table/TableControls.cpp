@@ -2,7 +2,9 @@
 
 #include "net/session/MsgSDK.h"
 #include "scenes/table/TableScene.h"
+#include "ui/Routes.h"
 #include "ui/Widgets.h"
+#include "util/sound/SoundManager.h"
 
 namespace {
 
@@ -11,10 +13,23 @@ constexpr int kSecondsToChangeTable = 30;
 }  // namespace
 
 void TableScene::hookButtons() {
-    onTap(getNodeByName("Button_menu"), [this] { showGameMenuUI(); });
+    onTap(getNodeByName("Button_menu"), [this] { m_menu.isOpen() ? hideGameMenuUI() : showGameMenuUI(); });
     onTap(getNodeByName("Button_callRecord"), [this] { reviewAuction(); });
     onTap(getNodeByName("Button_cancelTrustee"), [this] { switchAutoPlay(); });
+    onTap(getNodeByName("Button_chatBtn"), [this] {
+        hideGameMenuUI();
+        Routes::get().openChat(*this);
+    });
     offer(getNodeByName("Button_chatBtn"), !isSingleGame());
+    for (const ViewId view : kViews) {
+        onTap(getNodeByName(("Button_User" + std::to_string(view)).c_str()), [this, view] {
+            const TarenCommProto::TPlayerInfo* player = m_seats.playerAt(view);
+            if (!player) return;
+            SoundManager::getInstance()->playShow();
+            // Nothing can be asked of the computer players, nor of oneself.
+            Routes::get().openPlayerPanel(*this, *player, view != VIEW_BOTTOM && !isSingleGame());
+        });
+    }
     hookPlayButtons();
 }
 
@@ -37,6 +52,7 @@ void TableScene::showGameMenuUI() {
     m_menu.open(*this, {
                            {"Btn_Back", true, [this] { askToLeave(); }},
                            {"Btn_Trustee", playsOnline && canHandOver, [this] { switchAutoPlay(); }},
+                           {"Btn_Set", true, [this] { Routes::get().openSettings(*this, isBeginGame); }},
                            {"Button_changeDesk", playsOnline && !isBeginGame, [this] { askToChangeTable(); }},
                        });
 }
@@ -69,10 +85,24 @@ void TableScene::changeTable() {
 
 // Answers
 
-void TableScene::notifyEvent(BaseScene*, int event, int result) {
+void TableScene::notifyEvent(BaseScene* from, int event, int result) {
     switch (event) {
         case DLG_EVT_BIDDING_CLOSED: return hideDingque();
         case DLG_EVT_RESULT_CLOSED: closeResult(); return offerBegin(!isWatching());
+
+        // The pop-ups that the table opens, and those that they lead to.
+        case DLG_EVT_PROFILE_CLOSED:
+        case DLG_EVT_OTHER_PROFILE_CLOSED:
+        case DLG_EVT_POPUP_CLOSE:
+            if (from && from != this) from->removeFromParent();
+            return;
+        case DLG_EVT_OPEN_HELP:
+        case DLG_EVT_OPEN_FEEDBACK:
+            if (from && from != this) from->removeFromParent();
+            return event == DLG_EVT_OPEN_HELP ? Routes::get().openHelp(*this)
+                                              : Routes::get().openFeedback(*this);
+        case DLG_EVT_ALL_SOUND_ON:
+        case DLG_EVT_ALL_SOUND_OFF: return;  // the settings have switched it themselves
 
         case DLG_EVT_ENTERING_TABLE:
         case DLG_EVT_ENTER_FAILED:

@@ -199,7 +199,6 @@ void TableScene::checkLogined(int result) {
     if (checkGameReplay()) m_reconnection.announceSuccess(LAYER_TOAST);
 }
 
-/// True when the user is still at this table, with no board to catch up on.
 bool TableScene::checkGameReplay() {
     const auto standUp = [this](int event, const char* text) {
         MsgSDK::Get()->requestLeaveTable();

@@ -38,7 +38,7 @@ public:
     void setCurGameState(ZoneId zone);
     static bool isSingleGame() { return zoneID == ZONE_SINGLE; }
     /// Opens the lobby, after standing up if `leave` says so.
-    void gotoHall(bool leave);
+    virtual void gotoHall(bool leave);
 
     void layoutAfterVisit(engine::EventCustom*) override;
 
@@ -95,6 +95,10 @@ protected:
     virtual void showSitDownBtn() {}
     /// The board is scored. `m_board` still holds it.
     virtual void showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) = 0;
+    /// After a new login: true when the user is still at this table, with no board to catch up on.
+    virtual bool checkGameReplay();
+    /// A resumed game's table has not answered in time.
+    virtual void replayTimeout(float);
 
     // What they build on.
 
@@ -104,6 +108,10 @@ protected:
     void toast(const std::string& text) { showToast(text, LAYER_TOAST, this); }
     /// Closes a dialog that news from the table has overtaken.
     void closeNotice();
+    /// The table is gone: says why, until the player leaves.
+    void sayFarewell(int event, const std::string& text);
+    /// Takes away the notice that a resumed game waits for its table; false when there was none.
+    bool closeResumeNotice();
     void openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& result);
     static BoardOutcome outcomeOf(const TCMD_NOTIFY_MONEY_SCORE& result);
     tagBRIDGERECORDER recordBoard(const TCMD_NOTIFY_MONEY_SCORE& result) const;
@@ -119,8 +127,6 @@ private:
     void addBackground(const char* picture, TableLayer layer);
     void initUI();
     void LoadClock();
-    void replayTimeout(float);
-    bool closeResumeNotice();
     void resetGame();
     void beginBoard();
     void stopBoard();
@@ -138,11 +144,9 @@ private:
     void onPlayerKicked(const Msg& msg);
     void startWatching();
     void updatePlayers();
-    void sayFarewell(int event, const std::string& text);
     void onNetworkLost();
     void checkNetworkError(float);
     void checkLogined(int result);
-    bool checkGameReplay();
     void resumeGame();
 
     // TableControls.cpp

@@ -80,6 +80,14 @@ void TableSeats::onNetDataLoader(const char* path, unsigned int uin) {
     }
 }
 
+const TableSeats::TPlayerInfo* TableSeats::playerAt(ViewId view) const {
+    if (!m_faces[view]) return nullptr;
+    const uint32_t uin = m_faces[view]->uin;
+    if (const TPlayerInfo* seated = GameInfoModel::Get()->getPlayerInfo(uin)) return seated;
+    const TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
+    return me.tUserID.uUin == uin ? &me : nullptr;
+}
+
 void TableSeats::showCompass(ViewId north) {
     for (const ViewId view : kViews)
         showPicture(partOf(view, kCompass), compassPicture(compassOf(view, north)));

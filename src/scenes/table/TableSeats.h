@@ -20,6 +20,8 @@ public:
     /// Shows the user at the bottom before the server has given them a seat.
     void initPlayersInfo();
     void showCompass(ViewId north);
+    /// The player whose head a seat shows; null for an empty one.
+    const TarenCommProto::TPlayerInfo* playerAt(ViewId view) const;
 
     void setMark(Mark mark, ViewId view, bool shown);
     void setZhuangJia(ViewId declarer);
