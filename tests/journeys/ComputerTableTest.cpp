@@ -36,6 +36,8 @@ protected:
     void bid(std::vector<std::string> keys = {}) {
         while (player.waitUntil([&] { return player.isToCall() || player.sees("Button_callRecord"); }) &&
                player.isToCall()) {
+            EXPECT_FALSE(player.sees("ImageView_dy") || player.sees("ImageView_Zhuang0"))
+                << "a contract shows before the auction has ended";
             if (keys.empty()) keys = {"Button_Pass"};
             for (const std::string& key : std::exchange(keys, {})) game.tap(key);
         }
@@ -43,12 +45,34 @@ protected:
 
     bool seesResult() const { return player.sees("Button_close"); }
 
-    /// Plays to the end, in each of the three ways by turns. Gives the cards that were on offer each time.
+    /// The clock points at the hand on turn.
+    std::vector<std::string> turnArrows() const {
+        std::vector<std::string> arrows;
+        for (const SeenNode& node : game.nodes()) {
+            if (node.name.starts_with("jiantou_")) arrows.push_back(node.name);
+        }
+        return arrows;
+    }
+
+    /// Plays to the end, in each of the three ways by turns, after trying a greyed card where there is one.
+    /// Gives the cards that were on offer each time.
     std::vector<CardList> play() {
         std::vector<CardList> offered;
         while (player.waitUntil([&] { return player.isToPlay() || seesResult(); }) && !seesResult()) {
             game.wait(0.75);  // the hand closes its last gap
             if (!player.isToPlay()) continue;
+            EXPECT_EQ(turnArrows(),
+                      std::vector<std::string>{player.playsFromTop() ? "jiantou_2" : "jiantou_0"})
+                << "whose turn it is, at turn " << offered.size();
+            EXPECT_TRUE(player.sees("ImageView_dy") && !player.reads("Label_Banker_text").empty());
+            if (const std::vector<SeenNode> greyed = player.greyedCards(); !greyed.empty()) {
+                player.tap(greyed.back());
+                EXPECT_EQ(player.greyedCards().back().box, greyed.back().box)
+                    << "selected at turn " << offered.size();
+                player.tap(greyed.back());
+                EXPECT_TRUE(player.isToPlay()) << "a greyed card was played at turn " << offered.size();
+                EXPECT_EQ(player.greyedCards().size(), greyed.size());
+            }
             const std::vector<SeenNode> cards = player.playableCards();
             CardList& values = offered.emplace_back();
             for (const SeenNode& card : cards) values.push_back(*card.card);
@@ -98,6 +122,14 @@ protected:
         round.imps = result.imps[0];
         round.adjustedScore = result.adjustedScores[0];
         EXPECT_EQ(record.roundInfo, round);
+        const ScoreParts& parts = result.parts;
+        const int figures[] = {parts.contractPoints,     parts.doubledBonus,    parts.overtrickPoints,
+                               parts.gameBonus,          parts.slamBonus,       result.honourPoints,
+                               result.tricksOverOrUnder, parts.firstUndertrick, parts.secondUndertrick,
+                               parts.furtherUndertricks, parts.penalty};
+        std::vector<int8_t> bytes;
+        for (const int figure : figures) bytes.push_back(static_cast<int8_t>(figure));
+        EXPECT_THAT(record.resultBytes, testing::ElementsAreArray(bytes));
         EXPECT_EQ(player.reads("Label_impNum0"), std::to_string(round.imps));
         EXPECT_EQ(player.reads("Label_scoreNum0"), std::to_string(round.adjustedScore));
 

@@ -32,20 +32,13 @@ public:
     bool playsFromTop() const { return sees("Button_out2"); }
 
     /// The cards of the hand on turn that are not greyed, from the left.
-    std::vector<SeenNode> playableCards() const {
-        const float height = m_game.nodes().front().box.height;
-        std::vector<SeenNode> cards = m_game.nodes();
-        std::erase_if(cards, [&](const SeenNode& node) {
-            const float y = node.box.centre().y / height;
-            return node.card.value_or(0) == 0 || node.greyed || (playsFromTop() ? y > 0.25 : y < 0.75);
-        });
-        std::ranges::sort(cards, {}, [](const SeenNode& card) { return card.box.x; });
-        return cards;
-    }
+    std::vector<SeenNode> playableCards() const { return cardsOnTurn(false); }
+    std::vector<SeenNode> greyedCards() const { return cardsOnTurn(true); }
 
+    void tap(const SeenNode& card) { m_game.tap(stripOf(card)); }
     void tapTwice(const SeenNode& card) {
-        m_game.tap(stripOf(card));
-        m_game.tap(stripOf(card));
+        tap(card);
+        tap(card);
     }
     void dragToTable(const SeenNode& card) {
         m_game.drag(stripOf(card), m_game.nodes().front().box.centre());
@@ -58,6 +51,18 @@ public:
 
 private:
     static constexpr double kGlance = 0.25;
+
+    std::vector<SeenNode> cardsOnTurn(bool greyed) const {
+        const float height = m_game.nodes().front().box.height;
+        std::vector<SeenNode> cards = m_game.nodes();
+        std::erase_if(cards, [&](const SeenNode& node) {
+            const float y = node.box.centre().y / height;
+            return node.card.value_or(0) == 0 || node.greyed != greyed ||
+                   (playsFromTop() ? y > 0.25 : y < 0.75);
+        });
+        std::ranges::sort(cards, {}, [](const SeenNode& card) { return card.box.x; });
+        return cards;
+    }
 
     /// The part of a card that its neighbour does not cover.
     static engine::Point stripOf(const SeenNode& card) {

@@ -9,8 +9,9 @@ constexpr const char* kReconnected = "重新连接成功！";
 class Reconnecting : public OnlineTable {
 protected:
     /// Loses the connection at a table, and asks for a new one.
-    void retry() {
-        sitDown();
+    void retry(ZoneId zone = ZONE_ONLINE) {
+        open(zone);
+        answer(SVRCMD_SIT_DOWN, fullTable());
         post(MSG_NETWORK_LOST);
         runFor(3.5);
         ASSERT_TRUE(reads(kLost));
@@ -42,15 +43,43 @@ TEST_F(Reconnecting, ARefusedLoginIsNoSuccess) {
     EXPECT_EQ(wentTo, "login ");
 }
 
-TEST_F(Reconnecting, ATableThatIsGoneSaysSoUntilThePlayerLeaves) {
+/// Whatever else the server answers, the player is back at the question, and may try again.
+class RefusedLogin : public Reconnecting, public testing::WithParamInterface<int> {};
+
+TEST_P(RefusedLogin, LeavesThePlayerAtTheQuestion) {
     retry();
-    logInAgain(GameState::GAME_STATE_NONE);
-    awaitRequest(SVRCMD_STAND_UP);
-    post(MSG_PLAYER_INFO_UPDATED);
-    EXPECT_TRUE(reads("牌局已解散！") && !reads(kReconnected));
+    LoginModel::Get()->setGameReplay({.iZoneID = ZONE_ONLINE}, GameState::GAME_STATE_WAITING_4);
+    logInAgain(GameState::GAME_STATE_WAITING_4, GetParam());
+    runFor(1);
+    EXPECT_TRUE(reads(kLost));
+    EXPECT_FALSE(reads(kReconnected) || reads(kConnecting));
+    EXPECT_EQ(status(), LOGIN_STATUS_NONE);
+
+    runFor(3);
+    press("comm_btn2");
+    post(MSG_SDK_LOGIN_RESULT, SDK_FLAG_SUCCESS);
+    EXPECT_TRUE(reads(kConnecting));
+    logInAgain(GameState::GAME_STATE_WAITING_4);
+    EXPECT_TRUE(reads(kReconnected));
     EXPECT_EQ(wentTo, "");
-    press("comm_btn1");
-    EXPECT_EQ(wentTo, "lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(With, RefusedLogin,
+                         testing::Values(SVR_RESULT_LOGIN_TOKEN_REFUSED, SVR_RESULT_LOGIN_BANNED,
+                                         SVR_RESULT_SERVER_ERROR, 1, -1));
+
+TEST_F(Reconnecting, ATableThatIsGoneSaysSoUntilThePlayerLeaves) {
+    for (const auto& [zone, text] :
+         {std::pair{ZONE_ONLINE, "牌局已解散！"}, {ZONE_RATING, "网络异常，匹配失败！"}}) {
+        retry(zone);
+        logInAgain(GameState::GAME_STATE_NONE);
+        awaitRequest(SVRCMD_STAND_UP);
+        post(MSG_PLAYER_INFO_UPDATED);
+        EXPECT_TRUE(reads(text) && !reads(kReconnected));
+        EXPECT_EQ(wentTo, "");
+        press("comm_btn1");
+        EXPECT_EQ(std::exchange(wentTo, ""), "lobby");
+    }
 }
 
 TEST_F(Reconnecting, ARunningBoardIsAskedFor) {

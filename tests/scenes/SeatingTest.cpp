@@ -164,4 +164,86 @@ TEST_F(Seating, AGameAgainstTheComputerIsDeafToTheServer) {
     EXPECT_EQ(wentTo, "");
 }
 
+/// Leaves an online table, in one of the ways that leave something behind in the table model, and then plays
+/// against the computer.
+class AfterAnOnlineTable : public OnlineTable, public testing::WithParamInterface<ZoneId> {
+protected:
+    void watchARunningBoardAndGoBack() {
+        TResponseSitDown table = fullTable();
+        table.nMode = SIT_MODE_JOIN;
+        table.nSeatID = kFirstViewerSeat;
+        table.vecViewerInfos = {playerAt(kMe)};
+        table.vecPlayerInfos[kMe].tUserID.uUin = GameInfoModel::Get()->followedUin = 777;
+        open();
+        answer(SVRCMD_SIT_DOWN, table);
+        deal(false);
+        bid("1S", false);
+        say(WatcherMsg{.state = TableState::Auction, .seatOnTurn = board.seatOnTurn(), .hands = hands});
+        ASSERT_TRUE(BaseGame::isBeginGame);
+        pressBack();
+        EXPECT_EQ(wentTo, "lobby") << "a watcher is not asked";
+        awaitRequest(SVRCMD_STAND_UP);
+    }
+    void beRemovedFromARunningBoard() {
+        sitDown();
+        deal();
+        roomEvent(ROOM_EVENT_REMOVED, kMe,
+                  TNotifyPlayerRemoved{.nSeatID = kMe, .tUserID = {.uUin = kUin}, .iReason = 2});
+        press("comm_btn1");
+        EXPECT_EQ(wentTo, "lobby");
+    }
+    void leaveWithACardInTheAir() {
+        sitDown();
+        deal();
+        bid("1S P P P");
+        ASSERT_TRUE(board.play(board.seatOnTurn(), chooseCard(board)));
+        say(announceDummy(board, kNoSeat), announceLastCard(board));
+        pressBack();
+        press("comm_btn2");
+        EXPECT_EQ(wentTo, "lobby");
+    }
+
+    void playAgainstTheComputer() {
+        wentTo.clear();
+        open(GetParam());
+        answer(SVRCMD_SIT_DOWN, fullTable());
+        joins(playerAt(2));
+        const GameInfoModel& table = *GameInfoModel::Get();
+        ASSERT_TRUE(table.getMyPlayerInfo());
+        EXPECT_EQ(table.getMyPlayerInfo()->nSeatID, 0);
+        EXPECT_EQ(table.getReferenceSeat(), 0);
+        EXPECT_FALSE(table.isWatching || reads("阿北") || reads("阿南") || reads("正在进桌，请稍后..."));
+        EXPECT_EQ(table.getPlayerInfos().size(), kSeatCount);
+
+        // The tutorial's own table, which starts its board, is not this scene.
+        const bool canBegin = GetParam() == ZONE_SINGLE;
+        if (canBegin) press("Button_begin");
+        runFor(4);
+        EXPECT_EQ(faces().size(), canBegin ? kHandSize : 0);
+        answer(SVRCMD_SIT_DOWN, fullTable());
+        leaves(playerAt(kMe));
+        EXPECT_EQ(faces().size(), canBegin ? kHandSize : 0) << "the board goes on";
+        EXPECT_EQ(BaseGame::isBeginGame, canBegin);
+        EXPECT_EQ(table.getReferenceSeat(), 0);
+        EXPECT_EQ(table.getPlayerInfos().size(), kSeatCount);
+        EXPECT_FALSE(reads("阿北") || reads("阿南"));
+        EXPECT_EQ(wentTo, "");
+    }
+};
+
+TEST_P(AfterAnOnlineTable, AGameAgainstTheComputerStartsAfreshWithTheUserAtSeatZero) {
+    watchARunningBoardAndGoBack();
+    playAgainstTheComputer();
+    beRemovedFromARunningBoard();
+    playAgainstTheComputer();
+    leaveWithACardInTheAir();
+    playAgainstTheComputer();
+    sitDown();
+    deal();
+    playAgainstTheComputer();  // in place of a running online board, which was never left
+}
+
+INSTANTIATE_TEST_SUITE_P(In, AfterAnOnlineTable, testing::Values(ZONE_SINGLE, ZONE_TUTORIAL),
+                         [](const auto& zone) { return zone.param == ZONE_SINGLE ? "Single" : "Tutorial"; });
+
 }  // namespace
