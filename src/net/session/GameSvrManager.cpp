@@ -2,6 +2,7 @@
 
 #include "core/ManageMsg.h"
 #include "net/models/LoginModel.h"
+#include "net/session/SessionKey.h"
 #include "platform/SdkConstants.h"
 #include "util/CCrypt.h"
 #include "util/Utils.h"
@@ -113,9 +114,8 @@ TMsg GameSvrManager::decodePackage(kesh::BytesView payload, bool& encrypted) {
 }
 
 std::optional<std::string> GameSvrManager::getEncryKey(const std::string& cipher, uint32_t uin) {
-    std::string keyOfUser = std::to_string(uin);
-    keyOfUser.resize(CCrypt::kKeySize, '\0');
     kesh::Bytes key(cipher.begin(), cipher.end());
-    if (!Utils::decryptBytes(key, key, keyOfUser) || key.size() != CCrypt::kKeySize) return std::nullopt;
+    if (!Utils::decryptBytes(key, key, sessionKeySeal(uin)) || key.size() != CCrypt::kKeySize)
+        return std::nullopt;
     return std::string(key.begin(), key.end());
 }

@@ -1,0 +1,100 @@
+#include "server/PracticeServer.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace practice {
+
+class PracticeServer::LinkOutbox : public Outbox {
+public:
+    explicit LinkOutbox(PracticeServer& server) : m_server(server) {}
+
+    void answer(Link::Id link, Answer answer) override { m_server.answer(link, std::move(answer)); }
+    void closeAfterSending(Link::Id link) override {
+        const auto found = m_server.m_links.find(link);
+        if (found != m_server.m_links.end()) found->second->closeAfterSending();
+    }
+
+private:
+    PracticeServer& m_server;
+};
+
+PracticeServer::PracticeServer(const Options& options)
+    : m_accounts(options.dataFolder),
+      m_http(options.httpPort, options.dataFolder, m_controls),
+      m_listener(options.port),
+      m_outbox(std::make_unique<LinkOutbox>(*this)),
+      m_sessions(m_accounts, m_controls, *m_outbox),
+      m_lobby(m_accounts, m_controls, *m_outbox, m_http.base()) {}
+
+PracticeServer::~PracticeServer() = default;
+
+void PracticeServer::step(Millis now) {
+    acceptAll(now);
+    for (auto& [id, link] : m_links) {
+        link->receive(now);
+        serve(*link);
+        link->flush();
+    }
+    std::erase_if(m_links, [&](const auto& entry) {
+        const Link& link = *entry.second;
+        const bool ends = link.isDone() || now - link.lastHeard() > kSilenceLimit;
+        if (ends) m_sessions.forget(link.id());
+        return ends;
+    });
+}
+
+void PracticeServer::acceptAll(Millis now) {
+    for (int socket; (socket = m_listener.accept()) >= 0;) {
+        if (m_links.size() >= kMostLinks) {
+            ::close(socket);
+            continue;
+        }
+        const Link::Id id = m_nextLink++;
+        m_links.emplace(id, std::make_unique<Link>(socket, id, now));
+    }
+}
+
+void PracticeServer::serve(Link& link) {
+    while (const std::optional<std::string> payload = link.takePayload()) {
+        const Session* session = m_sessions.find(link.id());
+        const std::optional<Request> request = openRequest(*payload, session ? session->key : std::string());
+        // A client that sends what is no request is dropped: it would not understand the answers either.
+        if (!request) return link.drop();
+        try {
+            if (Sessions::handles(request->command())) {
+                m_sessions.handle(link.id(), *request);
+            } else if (Lobby::handles(request->command())) {
+                m_lobby.handle(link.id(), *request, session);
+            }
+        } catch (const kesh::VyxException&) {
+            return link.drop();
+        }
+    }
+}
+
+void PracticeServer::answer(Link::Id id, Answer answer) {
+    const auto found = m_links.find(id);
+    if (found == m_links.end()) return;
+    const Session* session = m_sessions.find(id);
+    if (session && answer.command != SVRCMD_LOGIN) {
+        if (const std::optional<int32_t> failure = m_controls.takeFailure(session->openId)) {
+            answer = {answer.command, {}, *failure};
+        }
+    }
+    found->second->send(
+        sealAnswer(answer, session ? session->uin : 0, session ? session->key : std::string()));
+}
+
+void PracticeServer::waitForWork(Millis most) const {
+    std::vector<pollfd> sockets{{m_listener.socket(), POLLIN, 0}};
+    for (const auto& [id, link] : m_links) {
+        sockets.push_back(
+            {link->socket(), static_cast<short>(POLLIN | (link->hasUnsent() ? POLLOUT : 0)), 0});
+    }
+    ::poll(sockets.data(), sockets.size(), static_cast<int>(most.count()));
+}
+
+}  // namespace practice
