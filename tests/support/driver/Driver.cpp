@@ -3,10 +3,12 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <filesystem>
 #include <thread>
 
 #include "Require.h"
 #include "bridge/cards/KfzTile.h"
+#include "core/Deployment.h"
 #include "core/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/EngineThread.h"
@@ -39,10 +41,28 @@ Driver::Driver(Options options) : m_httpPatience(options.httpPatience) {
     if (options.seed) fixRandomSeed(*options.seed);
     audio::setSilent(true);
     if (options.host.dataFolder.empty()) options.host.dataFolder = m_temporaryData.path();
+    if (options.host.serverHost.empty()) startServer(options.host);
 
     m_device.emplace(options.host, JavaDevice::Time::ByHand, options.vmOptions);
+    pointAtServer();
     require(m_director.launch(makeOffscreenDisplay(options.host.size)), "the game could not start");
     runFrame();
+}
+
+void Driver::startServer(HostOptions& host) {
+    m_server.emplace(practice::PracticeServer::Options{.dataFolder = std::filesystem::path(host.dataFolder) /
+                                                                     "practice-server"});
+    host.serverHost = "127.0.0.1";
+    host.serverPort = m_server->port();
+}
+
+// The settings are read once the resources can be found, so this comes after the device has prepared them.
+void Driver::pointAtServer() {
+    if (!m_server) return;
+    const std::string web = "http://127.0.0.1:" + std::to_string(m_server->httpPort());
+    Deployment& deployment = Deployment::get();
+    deployment.logUploadUrl = deployment.forumUrl = web;
+    deployment.refererBase = web + "/feedback";
 }
 
 void Driver::wait(double seconds) {
@@ -138,6 +158,7 @@ void Driver::send(Input input) {
 
 void Driver::runFrame() {
     if (hasEnded()) return;
+    if (m_server) m_server->step(std::chrono::duration_cast<practice::Millis>(Clock::steadyTime()));
     m_device->advanceTo(Clock::steadyTime());
     m_director.runFrame(Director::Paint::No);
 }

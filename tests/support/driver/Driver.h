@@ -7,6 +7,7 @@
 
 #include "JavaDevice.h"
 #include "engine/scene/Director.h"
+#include "server/PracticeServer.h"
 #include "support/TempFolder.h"
 
 /// A node as the player sees it.
@@ -21,10 +22,13 @@ struct SeenNode {
 
 /// Runs the real game, Java half and resources included, with no display and on a clock that moves only in
 /// `wait`. Points are window pixels from the top left. What cannot be done throws std::runtime_error.
+/// Unless it is given a server, it runs a practice server of its own, on free ports and the same clock.
 class Driver {
 public:
     struct Options {
-        HostOptions host;  ///< with no data folder, a temporary one is used
+        /// With no data folder, a temporary one is used. The practice server keeps its accounts in the
+        /// folder "practice-server" of it.
+        HostOptions host;
         std::optional<long> seed;
         std::vector<std::string> vmOptions;
         /// The real time after which `wait` stops waiting for HTTP, until every request has ended.
@@ -54,14 +58,19 @@ public:
     /// The top-most visible node of that name.
     std::optional<SeenNode> find(const std::string& name) const;
     bool hasEnded() const { return m_director.hasEnded(); }
+    /// The server in this process; null when the game uses another.
+    practice::PracticeServer* server() { return m_server ? &*m_server : nullptr; }
 
 private:
     void send(engine::Input input);
+    void startServer(HostOptions& host);
+    void pointAtServer();
     void runFrame();
     void awaitHttp();
 
     engine::Director& m_director = engine::Director::getInstance();
     TempFolder m_temporaryData;
+    std::optional<practice::PracticeServer> m_server;  // outlives the game, which may still say goodbye
     std::optional<JavaDevice> m_device;
     double m_framesOwed = 0;
     const std::chrono::milliseconds m_httpPatience;
