@@ -41,6 +41,7 @@ void prepareEngine(const HostOptions& options) {
 
 JavaDevice::JavaDevice(const HostOptions& options, Time time, std::vector<std::string> vmOptions) {
     prepareEngine(options);
+    vmOptions.push_back("-Dduoduo.data=" + options.dataFolder);  // where the platform SDK keeps its login
     startVm(std::move(vmOptions));
 
     jni::StaticCall start(m_vm, {kDevice, "start", "(Ljava/lang/String;IIIZ)V"});

@@ -4,6 +4,7 @@
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
 #include "platform/JavaHalf.h"
+#include "platform/ZvPlatform.h"
 
 extern "C" {
 
@@ -11,6 +12,7 @@ JNIEXPORT void JNICALL Java_com_marnet_halvo_qp_ActivityMain_nativeInit(JNIEnv* 
     const engine::EngineLock lock;
     engine::Director::getInstance().setApplication(std::make_unique<AppDelegate>());
     env->GetJavaVM(&gJavaVM);
+    ZvPlatform::GetInstance()->init(gJavaVM);
 }
 
 JNIEXPORT void JNICALL Java_com_marnet_halvo_qp_ActivityMain_nativeDestroy(JNIEnv*, jobject) {

@@ -48,3 +48,9 @@ inline constexpr const char* kNoltCircleAction = "NOLT_SNS_JUMP_APP";
 
 /// Handed to the SDK before every login.
 inline constexpr int SDK_PERMISSION_MASK = 0xffffff;
+
+/// The messenger's features that the SDK can be asked about.
+enum _ApiName : int { API_NAME_GAME_FRIEND = 0, API_NAME_GROUP = 1, API_NAME_ADD_FRIEND = 2 };
+
+/// The slots in which the SDK can show an advertisement.
+enum _eADType : int { AD_TYPE_PAUSE = 1, AD_TYPE_STOP = 2 };

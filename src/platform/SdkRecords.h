@@ -105,3 +105,9 @@ struct NoticeInfo {
     std::string title;
     std::string content;
 };
+
+/// An advertisement that the SDK showed or closed.
+struct ADRet {
+    std::string viewTag;
+    int scene = 0;  ///< an _eADType
+};
