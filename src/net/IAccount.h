@@ -24,6 +24,8 @@ public:
     virtual int Logout() = 0;
     /// Acts on an invitation that came before the game server accepted the login.
     virtual void processWakeupAfterLoginResponse() = 0;
+    /// The open id of the login that the platform keeps from an earlier run; empty when it keeps none.
+    virtual std::string getStoredOpenId() const { return {}; }
 
     // Whether the messenger, or the chat app, is installed.
     virtual bool isCanOpenPim() const = 0;

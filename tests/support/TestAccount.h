@@ -15,6 +15,7 @@ struct TestAccount : IAccount {
     bool clickPimAuth() override { return isAvailable; }
     int Logout() override { return ++logouts; }
     void processWakeupAfterLoginResponse() override { ++wakeupReplays; }
+    std::string getStoredOpenId() const override { return storedOpenId; }
     bool isCanOpenPim() const override { return isAvailable && loginType == LOGIN_TYPE_PIM; }
     bool isCanOpenNq() const override { return isAvailable && loginType == LOGIN_TYPE_NQ; }
     void shareOrukPimSceneSession(const std::string& invitation, const std::string&,
@@ -24,6 +25,7 @@ struct TestAccount : IAccount {
 
     LoginType loginType = LOGIN_TYPE_PIM;
     bool isAvailable = true;  ///< the platform's app is installed, and a login can start
+    std::string storedOpenId;
     std::vector<std::string> invitations;
     int logouts = 0;
     int wakeupReplays = 0;
