@@ -1,0 +1,122 @@
+#include "net/models/GameInfoModel.h"
+#include "net/models/LoginModel.h"
+#include "net/models/MatchInfoModel.h"
+#include "net/session/MsgSDK.h"
+#include "scenes/lobby/StartScene.h"
+#include "scenes/table/SingleGameScene.h"
+#include "ui/Routes.h"
+#include "ui/Widgets.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMailPulse = 1;
+
+/// Opens the table of a game that was left unfinished; the table asks the server for it.
+void resumeTable(ZoneId zone) {
+    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable();
+    auto* table = SingleGameScene::create();
+    if (!table) return;
+    table->setCurGameState(zone);
+    Director::getInstance().replaceScene(table);
+}
+
+bool isFollowing() {
+    const uint32_t followed = GameInfoModel::Get()->followedUin;
+    return followed != 0 && followed != GameInfoModel::kNoUin;
+}
+
+}  // namespace
+
+int StartScene::execute(Msg* msg) {
+    switch (msg->id) {
+        case MSG_SIT_DOWN_RESULT: checkSitdownState(msg->param); break;
+        case MSG_RESUME_GAME: checkGameReplay(); break;
+        case MSG_SERVER_LOGIN_RESULT: checkLogined(msg->param); break;
+        case MSG_LOGIN_STARTED: m_reconnection.checkLogining(); break;
+        case MSG_SDK_LOGIN_RESULT: m_reconnection.checkPelmAuth(static_cast<SdkFlag>(msg->param)); break;
+        case MSG_NETWORK_LOST: checkNetworkError(0); break;
+        case MSG_PLAYER_INFO_UPDATED: m_profile->show(); break;
+        case MSG_FRIENDS_UPDATED: m_friends->onFriendsUpdated(); break;
+        case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
+        case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
+        case MSG_FRIENDS_LEVEL_RANK_UPDATED:
+        case MSG_FRIENDS_RANK_UPDATED:
+        case MSG_APP_FOREGROUND: break;
+        default: return 0;
+    }
+    return 1;
+}
+
+void StartScene::checkNetworkError(float) {
+    m_reconnection.checkNetworkError();
+}
+
+void StartScene::checkLogined(int result) {
+    setShown(getNodeByName("offline"), false);
+    // A refused login leaves the player as unconnected as before.
+    if (result != SVR_RESULT_OK) return checkNetworkError(0);
+    m_dialog.close();
+    if (LoginModel::Get()->hasGameReplay()) return returnToGame();
+    requestRanksInfo(false);
+    m_reconnection.announceSuccess(kDialogZOrder);
+}
+
+void StartScene::returnToGame() {
+    LoginModel& login = *LoginModel::Get();
+    const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
+    const GameState::E_GAME_STATE state = login.getGameState();
+    login.clearGameReplay();
+
+    if (state == GameState::GAME_STATE_WATCHING && isFollowing()) {
+        BaseGame::zoneID = zone;
+        // A contest cannot be watched: the player stays here.
+        if (zone == ZONE_CONTEST) {
+            GameInfoModel::Get()->followedUin = GameInfoModel::kNoUin;
+            return;
+        }
+        MsgSDK::Get()->requestReplay(zone);
+        return leaveFor([] { Director::getInstance().replaceScene(SingleGameScene::create()); });
+    }
+    if (state == GameState::GAME_STATE_PLAYING) return leaveFor([zone] { resumeTable(zone); });
+
+    MsgSDK::Get()->requestLeaveTable();
+    m_dialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
+}
+
+void StartScene::checkGameReplay() {
+    LoginModel& login = *LoginModel::Get();
+    if (!login.hasGameReplay()) return;
+    const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
+    if (login.getGameState() == GameState::GAME_STATE_WATCHING && isFollowing()) {
+        BaseGame::zoneID = zone;
+        MsgSDK::Get()->requestReplay(zone);
+        return leaveFor([] { Director::getInstance().replaceScene(SingleGameScene::create()); });
+    }
+    leaveFor([zone] { resumeTable(zone); });
+}
+
+void StartScene::checkSitdownState(int result) {
+    // Joining a friend's table, which is what a sit-down from the lobby is for, succeeds at the table.
+    if (result == SVR_RESULT_OK) return;
+    if (result != SVR_RESULT_TABLE_FULL) requestRanksInfo(false);
+    m_dialog.close();
+    const char* text = result == SVR_RESULT_GAME_DISSOLVED ? "对局已解散！"
+                       : result == SVR_RESULT_TABLE_FULL   ? "该牌桌人已满！"
+                                                           : "加入游戏失败!";
+    showMessage(text);
+}
+
+void StartScene::requestRanksInfo(bool) {
+    m_friends->requestFirstPage();
+}
+
+void StartScene::showContestMail() {
+    if (!m_email) return;
+    offer(m_email, true);
+    m_email->stopAllActions();
+    m_email->setScale(1);
+    m_email->runAction(
+        act::forever(act::sequence(act::scaleTo(kMailPulse, 1.1f), act::scaleTo(kMailPulse, 0.8f))));
+}

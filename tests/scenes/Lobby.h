@@ -1,0 +1,66 @@
+#pragma once
+
+#include "scenes/OnlineTable.h"
+#include "scenes/lobby/StartScene.h"
+
+/// The lobby, logged in to a scripted server. Every way out of it is written down in `wentTo`, and nothing
+/// else opens.
+class Lobby : public OnlineTable {
+protected:
+    static constexpr const char* kLost = "您已断线,请检查网络设置!";
+    static constexpr const char* kReconnected = "重新连接成功！";
+
+    Lobby() {
+        // Only the tests of the start-up prompts want the tips in the way.
+        LoginModel::Get()->areTipsShown = true;
+        Routes& routes = Routes::get();
+        routes.openTable = [this](ZoneId zone) { went("table " + std::to_string(zone)); };
+        routes.openContestCentre = [this] { went("contests"); };
+        routes.resumeContestTable = [this] { went("contest table"); };
+        routes.openSettings = [this](BaseScene&, bool) { went("settings"); };
+        routes.openHelp = [this](BaseScene&) { went("help"); };
+        routes.openSavedDeals = [this](BaseScene&, bool again) {
+            went(again ? "saved deals again" : "saved deals");
+        };
+        routes.openRankList = [this](BaseScene&) { went("ranks"); };
+        routes.openOwnProfile = [this](BaseScene&, const TPlayerInfo& me) { went("profile " + me.sName); };
+        routes.openContestMail = [this](BaseScene&, const std::string& nick, const std::string&, uint32_t uin,
+                                        const std::string&) {
+            went("mail " + nick + " " + std::to_string(uin));
+        };
+    }
+
+    void went(const std::string& where) {
+        wentTo = where;
+        ++ways;
+    }
+
+    /// A new lobby, after its entrance and the prompts that follow it.
+    void openLobby(double seconds = 1.2) {
+        director.replaceScene(StartScene::create());
+        runFrame();
+        runFor(seconds);
+    }
+
+    /// As the game routes it: the pop-ups from the top down, then the screen.
+    void backKey() {
+        engine::Scene* screen = scene();
+        const engine::Node::Children children = screen->getChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            auto* popUp = dynamic_cast<BaseScene*>(child->get());
+            if (popUp && popUp->getParent() == screen && popUp->onKeyBackReleased() != 0) return runFrame();
+        }
+        dynamic_cast<BaseScene&>(*screen).onKeyBackReleased();
+        runFrame();
+    }
+
+    void logInAgain(int result, GameState::E_GAME_STATE state = GameState::GAME_STATE_NONE,
+                    ZoneId zone = ZONE_ONLINE) {
+        connect();
+        answer(SVRCMD_LOGIN,
+               TarenZoneProto::TResponseLogin{
+                   .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = zone});
+    }
+
+    int ways = 0;
+};
