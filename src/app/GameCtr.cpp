@@ -1,12 +1,19 @@
 #include "app/GameCtr.h"
 
+#include "account/ManagePelm.h"
 #include "app/MsgHandle.h"
 #include "engine/scene/Director.h"
 #include "net/session/MsgSDK.h"
+#include "platform/ZvPlatform.h"
+#include "scenes/common/SettingScene.h"
+#include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/LogoScene.h"
+#include "scenes/lobby/StartScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/MsgDispatcher.h"
 #include "ui/Routes.h"
+#include "ui/popups/FeedBackScene.h"
+#include "ui/popups/HelpNewScene.h"
 
 using namespace engine;
 
@@ -14,20 +21,40 @@ namespace {
 
 constexpr int kBeforeTheScenes = -1;
 
-void openTitle() {
-    Director::getInstance().replaceScene(LogoScene::create());
-}
-
 Scene* createTable(ZoneId zone) {
     BaseGame::zoneID = zone;
     return SingleGameScene::create();
 }
 
+/// The settings and what they lead to lie over a table's bidding box and its own dialogs.
+constexpr int kSettingsZOrder = 20;
+
+void addPopUp(BaseScene& owner, BaseScene* popUp) {
+    if (!popUp) return;
+    popUp->m_pOwnerScene = &owner;
+    owner.addChild(popUp, kSettingsZOrder);
+}
+
 void fillRoutes() {
     Routes& routes = Routes::get();
-    routes.openLobby = openTitle;
-    routes.openLogin = [](const std::string&) { openTitle(); };
+    routes.openLobby = [] { Director::getInstance().replaceScene(StartScene::create()); };
+    routes.openLogin = [](const std::string& errorText) { LoginScene::open(errorText); };
     routes.openTable = [](ZoneId zone) { Director::getInstance().replaceScene(createTable(zone)); };
+    routes.openSettings = [](BaseScene& owner, bool isBoardRunning) {
+        SettingScene* settings = SettingScene::create(true);
+        addPopUp(owner, settings);
+        // Only the lobby offers the account switch; a table never does.
+        if (settings && (isBoardRunning || dynamic_cast<BaseGame*>(&owner)))
+            settings->getGameState(isBoardRunning);
+    };
+    routes.openHelp = [](BaseScene& owner) { addPopUp(owner, HelpNewScene::create()); };
+    routes.openFeedback = [](BaseScene& owner) { addPopUp(owner, FeedBackScene::create()); };
+}
+
+// After the session has started, since the SDK may hand the login driver a login that waited for it.
+void connectAccount() {
+    IAccount::set(&ManagePelm::Get());
+    ZvPlatform::GetInstance()->ZvSetObserver(&ManagePelm::Get());
 }
 
 }  // namespace
@@ -37,12 +64,13 @@ GameCtr::GameCtr()
           kBeforeTheScenes, std::bind_front(&GameCtr::onKeyReleased, this))) {
     fillRoutes();
     MsgSDK::Get()->Initialize();
+    connectAccount();
     MsgDispatcher::getInstance()->setGlobalHandler(std::bind_front(&MsgHandle::execute, MsgHandle::Get()));
     Scheduler::getInstance().schedule(this, &GameCtr::scheduleSelectorUpdate, kEveryFrame);
 }
 
 bool GameCtr::begGame() {
-    Scene* first = createTable(ZONE_SINGLE);
+    Scene* first = LogoScene::create();
     Director::getInstance().runWithScene(first);
     return first != nullptr;
 }

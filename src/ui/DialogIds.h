@@ -38,7 +38,8 @@ enum DialogEvent : int {
     DLG_EVT_OTHER_PROFILE_CLOSED = 310,
     DLG_EVT_OPEN_HELP = 403,  // from the settings, like the next
     DLG_EVT_OPEN_FEEDBACK = 405,
-    DLG_EVT_POPUP_CLOSE = 411,  // from the rules and the feedback form
+    DLG_EVT_POPUP_CLOSE = 411,  // from the rules and the feedback form, like the next
+    DLG_EVT_POPUP_BACK = 412,   // the back key on them
     DLG_EVT_INVITE_BY_PIM = 413,
     DLG_EVT_CONFIRM_EXIT_SPARE = 414,
     DLG_EVT_CONFIRM_EXIT_GAME = 415,
@@ -58,10 +59,11 @@ enum DialogEvent : int {
 
 /// What the player did: the `result` of `notifyEvent`.
 enum DialogResult : int {
-    DLG_RESULT_BUTTON1 = 300,   // the left button, or the only one
-    DLG_RESULT_BUTTON2 = 301,   // the right button
-    DLG_RESULT_BG_TAP = 304,    // a tap on the panel itself
-    DLG_RESULT_DISMISS = 305,   // a tap outside, the close button or the back key
-    DLG_RESULT_TIMEOUT = 306,   // comes in every frame until the dialog is removed
-    DLG_RESULT_BACK_KEY = 435,  // the back key on a question about leaving
+    DLG_RESULT_BUTTON1 = 300,         // the left button, or the only one
+    DLG_RESULT_BUTTON2 = 301,         // the right button
+    DLG_RESULT_BG_TAP = 304,          // a tap on the panel itself
+    DLG_RESULT_DISMISS = 305,         // a tap outside, the close button or the back key
+    DLG_RESULT_TIMEOUT = 306,         // comes in every frame until the dialog is removed
+    DLG_RESULT_SWITCH_ACCOUNT = 307,  // the settings' account switch
+    DLG_RESULT_BACK_KEY = 435,        // the back key on a question about leaving
 };

@@ -39,6 +39,9 @@ struct Routes {
     std::function<void()> openLobby = [] {};
     /// Makes the zone the current one, and opens the kind of table that serves it.
     std::function<void(ZoneId)> openTable = [](ZoneId) {};
+    std::function<void()> openContestCentre = [] {};
+    /// The contest table of a contest that the player was away from; it asks the server for the board.
+    std::function<void()> resumeContestTable = [] {};
 
     /// Adds the share pop-up to its owner, at `kDialogZOrder`.
     std::function<void(BaseScene& owner, const BoardShare&)> openBoardShare = [](auto&, auto&) {};
@@ -55,4 +58,16 @@ struct Routes {
         openPlayerPanel = [](auto&, auto&, bool) {};
     /// The table's chat.
     std::function<void(BaseScene& owner)> openChat = [](auto&) {};
+    /// The player's own profile, at `kDialogZOrder`; it reports DLG_EVT_PROFILE_CLOSED.
+    std::function<void(BaseScene& owner, const TarenCommProto::TPlayerInfo& me)> openOwnProfile =
+        [](auto&, auto&) {};
+    /// The saved deals, at `kDialogZOrder`; `reopening` after a replay shows again the list that was chosen.
+    std::function<void(BaseScene& owner, bool reopening)> openSavedDeals = [](auto&, bool) {};
+    /// The rank list, at z-order 30, over the lobby's other pop-ups.
+    std::function<void(BaseScene& owner)> openRankList = [](auto&) {};
+    /// The mail with the player's result in the last contest, at z-order 1200; the date is today's,
+    /// "2026.1.5".
+    std::function<void(BaseScene& owner, const std::string& nick, const std::string& headUrl, uint32_t uin,
+                       const std::string& date)>
+        openContestMail = [](auto&, auto&, auto&, uint32_t, auto&) {};
 };

@@ -23,7 +23,7 @@ class ComputerTable : public testing::Test {
 protected:
     explicit ComputerTable(engine::Size screen = {1136, 640})
         : game({.host = {.size = screen}, .seed = 7, .vmOptions = {"-Xcheck:jni"}}) {
-        game.wait(3);
+        EXPECT_TRUE(player.comesToComputerTable());
     }
     ~ComputerTable() override { EXPECT_THAT(engine::files::missingResources(), IsEmpty()); }
 
@@ -220,9 +220,8 @@ TEST_F(ComputerTable, APassedOutBoardIsDealtAgainAndNotSaved) {
 TEST_F(ComputerTable, CanBeLeftAtAnyMoment) {
     const auto comeBack = [&] {
         game.wait(20);
-        ASSERT_EQ(game.sceneName(), "LogoScene");
-        game.tap("Button_single");
-        game.wait(0.1);
+        ASSERT_EQ(game.sceneName(), "StartScene");
+        ASSERT_TRUE(player.comesToComputerTable());
         begin(dealWithSpadesAt(3));
     };
     begin(dealWithSpadesAt(3));

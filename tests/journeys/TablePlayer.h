@@ -26,6 +26,25 @@ public:
         return true;
     }
 
+    /// From the start of the game, or the login screen, to the lobby: logs in with that button, unless the
+    /// game logs in by itself, and waves away the pop-ups that greet the player there.
+    bool comesToLobby(const std::string& loginButton = "login_pim") {
+        if (!waitUntil([&] { return sees(loginButton) || m_game.sceneName() == "StartScene"; })) return false;
+        if (m_game.sceneName() == "LoginScene") m_game.tap(loginButton);
+        if (!waitUntil([&] { return m_game.sceneName() == "StartScene"; })) return false;
+        m_game.wait(kLobbySettles);
+        for (const char* laterButton : {"tipBtn2", "Button_1598"}) {
+            if (sees(laterButton)) m_game.tap(laterButton);
+        }
+        return sees("Button_danjichang");
+    }
+    /// Takes the lobby's way to the table against the computer, and waits for its start button.
+    bool comesToComputerTable(const std::string& loginButton = "login_pim") {
+        if (!comesToLobby(loginButton)) return false;
+        m_game.tap("Button_danjichang");
+        return waitUntil([&] { return m_game.sceneName() == "SingleGameScene" && sees("Button_begin"); });
+    }
+
     /// The clock of the bidding box runs only on the player's turn.
     bool isToCall() const { return sees("Button_Pass") && sees("num_1") && !sees("Panel"); }
     bool isToPlay() const { return sees("Button_out") || sees("Button_out2"); }
@@ -51,6 +70,8 @@ public:
 
 private:
     static constexpr double kGlance = 0.25;
+    /// The lobby slides in, and its first pop-up follows.
+    static constexpr double kLobbySettles = 2;
 
     std::vector<SeenNode> cardsOnTurn(bool greyed) const {
         const float height = m_game.nodes().front().box.height;

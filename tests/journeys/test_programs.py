@@ -10,7 +10,9 @@ import unittest
 from pathlib import Path
 
 BIN = Path(os.environ["BIN"])
-WAY_OUT = ["Button_menu", "Btn_Back", "Button_exit"]
+# From the login screen to the table against the computer, and back to the lobby.
+TO_THE_TABLE = ["tap login_pim", "wait 3", "tap tipBtn2", "tap Button_danjichang", "wait 1"]
+BACK_TO_THE_LOBBY = ["tap Button_menu", "tap Btn_Back", "wait 3", "tap Button_1598"]
 
 
 def drive(commands, *options):
@@ -24,19 +26,28 @@ def node_named(tree, name):
 
 
 class Drive(unittest.TestCase):
-    def test_the_splash_takes_the_touches_until_it_gives_way_to_the_table(self):
-        _, covered, _, shown, _, _, dealt = drive(
-            ["tap Button_begin", "tree", "wait 3", "tree", "tap Button_begin", "wait 4", "tree"], "--seed", "1")
+    def test_the_splash_takes_the_touches_until_it_gives_way_to_the_login(self):
+        _, covered, _, shown, *_, dealt = drive(
+            ["tap login_pim", "tree", "wait 3.5", "tree", *TO_THE_TABLE, "tap Button_begin", "wait 4", "tree"],
+            "--seed", "1")
         self.assertEqual(covered["nodes"][-1]["name"], "splash.png")
         self.assertIsNone(node_named(shown, "splash.png"))
-        self.assertEqual((shown["scene"], dealt["missing"]), ("SingleGameScene", []))
-        self.assertEqual(node_named(shown, "Button_begin"),
-                         {"name": "Button_begin", "box": [458, 368, 220, 64], "touchable": True, "text": "开始"})
+        self.assertEqual((shown["scene"], dealt["scene"], dealt["missing"]), ("LoginScene", "SingleGameScene", []))
+        self.assertEqual(node_named(shown, "login_pim")["touchable"], True)
         cards = [node["card"] for node in dealt["nodes"] if "card" in node]
         self.assertEqual((len(cards), cards.count(0)), (52, 39))
 
     def test_the_way_out_ends_the_game(self):
-        self.assertEqual(drive(["wait 3", *(f"tap {name}" for name in WAY_OUT), "tree"])[-1]["scene"], "")
+        answers = drive(["wait 4", *TO_THE_TABLE, "tree", *BACK_TO_THE_LOBBY, "tree", "back", "tap comm_btn2", "tree"])
+        table, lobby, ended = (answer for answer in answers if "scene" in answer)
+        self.assertEqual((table["scene"], lobby["scene"], ended["scene"]), ("SingleGameScene", "StartScene", ""))
+
+    def test_a_second_start_logs_in_by_itself(self):
+        with tempfile.TemporaryDirectory() as folder:
+            first = drive(["wait 4", "tap login_pim", "wait 3", "tree"], "--data", folder)[-1]
+            second = drive(["wait 2", "tree", "wait 2", "tree"], "--data", folder)
+            self.assertEqual(first["scene"], "StartScene")
+            self.assertEqual([answer["scene"] for answer in second if "scene" in answer], ["LogoScene", "StartScene"])
 
     def test_each_line_gets_one_answer_and_a_bad_one_does_no_harm(self):
         bad = ["", "dance", "wait", "wait -1", "wait nan", "tap Nobody", "drag 1 2 3", "type 你好", "shot /no/such/a.png"]
@@ -69,19 +80,25 @@ class Window(unittest.TestCase):
         self.assertEqual(game.returncode, 1)
 
     def test_a_click_in_a_resized_window_reaches_the_button_under_it(self):
-        trees = drive(["wait 3", *(line for name in WAY_OUT for line in ("tree", f"tap {name}"))])[1::2]
-        boxes = itertools.cycle(node_named(tree, name)["box"] for tree, name in zip(trees, WAY_OUT))
+        # The back key asks whether to quit, and a click on the answer ends the game.
+        question = drive(["wait 4", "back", "tree"])[-1]
+        x, y, width, height = node_named(question, "comm_btn2")["box"]
         xvfb = self.start("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", stdout=subprocess.PIPE)
         self.env["DISPLAY"] = ":" + xvfb.stdout.readline().strip()
         game = self.start(BIN / "duoduo-bridge", "--player", "2")
 
         deadline = time.monotonic() + 120
-        while game.poll() is None and time.monotonic() < deadline:
+        for step in itertools.cycle(("key", "click")):
+            if game.poll() is not None or time.monotonic() > deadline:
+                break
             # At half the width the game is half as large, between two bars of 140.
             if window := self.xdotool("search", "--onlyvisible", "--pid", game.pid):
-                x, y, width, height = next(boxes)
-                self.xdotool("windowsize", window, 568, 600, "mousemove", "--window", window,
-                             (x + width // 2) // 2, 140 + (y + height // 2) // 2, "click", 1)
+                self.xdotool("windowsize", window, 568, 600)
+                if step == "key":
+                    self.xdotool("windowfocus", "--sync", window, "key", "Escape")
+                else:
+                    self.xdotool("mousemove", "--window", window, (x + width // 2) // 2,
+                                 140 + (y + height // 2) // 2, "click", 1)
             time.sleep(0.2)
         self.assertEqual(game.poll(), 0)
         self.assertTrue(Path(self.data, "duoduo-bridge/player-2").is_dir())

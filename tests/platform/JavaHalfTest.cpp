@@ -102,7 +102,8 @@ TEST_F(JavaHalfTest, TimersAndConnectivityFollowTheGamesClock) {
     game.wait(5);
     game.background();
     game.wait(5);
-    EXPECT_THAT(ticks, ElementsAre(std::pair(1, 200), std::pair(2, 3), std::pair(TIMER_ID_GAME_SERVER, 200)));
+    EXPECT_THAT(ticks, ElementsAre(std::pair(1, 200), std::pair(2, 3), std::pair(TIMER_ID_GAME_SERVER, 200),
+                                   std::pair(TIMER_ID_RES_UPDATE, 200)));
 
     game.network(-1);
     EXPECT_EQ(JavaHalf::GetAPNType(), -1);

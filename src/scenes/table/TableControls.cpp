@@ -94,6 +94,7 @@ void TableScene::notifyEvent(BaseScene* from, int event, int result) {
         case DLG_EVT_PROFILE_CLOSED:
         case DLG_EVT_OTHER_PROFILE_CLOSED:
         case DLG_EVT_POPUP_CLOSE:
+        case DLG_EVT_POPUP_BACK:
             if (from && from != this) from->removeFromParent();
             return;
         case DLG_EVT_OPEN_HELP:
