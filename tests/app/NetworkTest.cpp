@@ -13,6 +13,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -63,6 +64,21 @@ TEST_F(NetworkTest, LosingTheNetworkClosesTheLinkAndComingToTheFrontOpensIt) {
     game.foreground();
     acceptLogin();
     EXPECT_THAT(journal, ElementsAre("screen 1311", "screen 1310", "screen 1340"));
+}
+
+TEST_F(NetworkTest, AServerThatRefusesTheOneReconnectIsReportedLostOnceItHasHadItsTime) {
+    server.refuse();
+    server.reset();
+    game.wait(11);
+    EXPECT_THAT(journal, IsEmpty()) << "reported before the reconnect had its time";
+    EXPECT_EQ(LoginModel::Get()->getLoginStatus(), LOGIN_STATUS_LOGGING_IN);
+    game.wait(2);
+    EXPECT_THAT(journal, ElementsAre("screen 1311"));
+    EXPECT_EQ(LoginModel::Get()->getLoginStatus(), LOGIN_STATUS_NONE);
+
+    server.listen();
+    game.wait(5);
+    EXPECT_FALSE(server.hasWaitingClient()) << "the link was not given up";
 }
 
 TEST_F(NetworkTest, TheHeartbeatGoesOnInTheBackground) {

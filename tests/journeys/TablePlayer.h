@@ -7,7 +7,10 @@
 /// A person at a bridge table, who knows only what the screen shows and does everything by touch.
 class TablePlayer {
 public:
-    explicit TablePlayer(Driver& game) : m_game(game) {}
+    /// `passTime`, if given, lets game time go by in place of the game's `wait`: for a test that runs a
+    /// server of its own, and must let it answer too.
+    explicit TablePlayer(Driver& game, std::function<void(double seconds)> passTime = {})
+        : m_game(game), m_passTime(std::move(passTime)) {}
 
     bool sees(const std::string& name) const { return m_game.find(name).has_value(); }
     std::string reads(const std::string& name) const {
@@ -21,7 +24,7 @@ public:
     bool waitUntil(const std::function<bool()>& happened, double seconds = 60) {
         for (; !happened(); seconds -= kGlance) {
             if (seconds <= 0) return false;
-            m_game.wait(kGlance);
+            pass(kGlance);
         }
         return true;
     }
@@ -32,7 +35,7 @@ public:
         if (!waitUntil([&] { return sees(loginButton) || m_game.sceneName() == "StartScene"; })) return false;
         if (m_game.sceneName() == "LoginScene") m_game.tap(loginButton);
         if (!waitUntil([&] { return m_game.sceneName() == "StartScene"; })) return false;
-        m_game.wait(kLobbySettles);
+        pass(kLobbySettles);
         for (const char* laterButton : {"tipBtn2", "Button_1598"}) {
             if (sees(laterButton)) m_game.tap(laterButton);
         }
@@ -73,6 +76,8 @@ private:
     /// The lobby slides in, and its first pop-up follows.
     static constexpr double kLobbySettles = 2;
 
+    void pass(double seconds) { m_passTime ? m_passTime(seconds) : m_game.wait(seconds); }
+
     std::vector<SeenNode> cardsOnTurn(bool greyed) const {
         const float height = m_game.nodes().front().box.height;
         std::vector<SeenNode> cards = m_game.nodes();
@@ -91,4 +96,5 @@ private:
     }
 
     Driver& m_game;
+    std::function<void(double)> m_passTime;
 };

@@ -49,11 +49,14 @@ bool MsgSDK::requestLeaveTable() {
 }
 
 void MsgSDK::OnTimer(unsigned int id) {
-    if (id == TIMER_ID_GAME_SERVER) ask(&Client::OnTimer);
+    if (id != TIMER_ID_GAME_SERVER) return;
+    ask(&Client::OnTimer);
+    if (m_reconnectTicksLeft > 0 && --m_reconnectTicksLeft == 0) giveUpLink();
 }
 
 void MsgSDK::OnConnConnected(bool ok, int) {
     if (!ok) return OnConnDisConnect();
+    m_reconnectTicksLeft = 0;
     requestLogin();
     m_isReconnecting = false;
 }
@@ -64,6 +67,7 @@ void MsgSDK::OnConnDisConnect() {
 
     m_isReconnecting = true;
     const NetResult result = requestConnSvr();
+    if (result == NET_IN_PROGRESS) m_reconnectTicksLeft = kReconnectPatienceTicks;
     if (result == NET_OK || result == NET_IN_PROGRESS)
         LoginModel::Get()->setLoginStatus(LOGIN_STATUS_LOGGING_IN);
     if (result == NET_OK) requestLogin();

@@ -27,7 +27,10 @@ public:
     void clearConnSvrInfo() { ask(&Client::ClearReqInfo); }
     /// NET_OK when the link is up. After NET_IN_PROGRESS the login is sent as soon as it is.
     NetResult requestConnSvr();
-    void requestDisconnSvr(bool shut) { ask(&Client::requestDisconnSvr, shut); }
+    void requestDisconnSvr(bool shut) {
+        m_reconnectTicksLeft = 0;
+        ask(&Client::requestDisconnSvr, shut);
+    }
     /// Closes the link, and tells the scenes that the network is lost.
     void giveUpLink();
     void requestLogin(int code = TarenZoneProto::kLoginCode) { ask(&Client::requestLogin, code); }
@@ -106,6 +109,9 @@ public:
     // What the timer and the link report
 
     void OnTimer(unsigned int id) override;
+    /// The automatic reconnect has failed when it has not connected in this many ticks, 10 s: the link
+    /// retries a refused connect without end, and would never say so.
+    static constexpr int kReconnectPatienceTicks = 200;
     void OnConnConnected(bool ok, int code) override;
     void OnConnDisConnect() override;
     void OnReleaseConn() override {}
@@ -121,4 +127,6 @@ private:
     std::unique_ptr<Client> m_client;
     /// From the first report of a lost link until a connect succeeds.
     bool m_isReconnecting = false;
+    /// While the automatic reconnect is under way.
+    int m_reconnectTicksLeft = 0;
 };
