@@ -1,4 +1,5 @@
-"""The lobby: its cloth, the emblem, the mode cards, the bars and their buttons, and the pop-ups' trimmings."""
+"""The lobby: its cloth, the emblem, the mode cards, the bars and their buttons, the pop-ups' trimmings, and the
+glint that runs over a mode card."""
 
 from kit import cards
 from kit.icons import icon
@@ -30,6 +31,15 @@ def pictures():
         yield f"lobby/bar_button{state}.png", svg(240, 64, bar_button(state))
         yield f"lobby/check{state}.png", svg(48, 48, check_box(state, False))
     yield "lobby/check_on.png", svg(48, 48, check_box(NORMAL, True))
+
+
+def sheets():
+    """The glint: a spark and the ring of light it leaves. The game loads five pages; the rest stay empty."""
+    spark = path("M0-26Q3-3 26 0Q3 3 0 26Q-3 3-26 0Q-3-3 0-26Z", fill=GOLD_LEAF[0],
+                 filter=shadow(2.5, 0, 0.9, GOLD))
+    ring = circle(0, 0, 30, fill=radial(stop(0, WHITE, 0), stop(0.7, GOLD_LEAF[0], 0.35), stop(1, GOLD, 0)))
+    yield "bridge_action/SSDT_AN_003/SSDT_AN_003", 5, [("SSDT_spark", svg(64, 64, place(32, 32, spark))),
+                                                        ("SSDT_ring", svg(64, 64, place(32, 32, ring)))]
 
 
 def cloth():

@@ -36,8 +36,12 @@ enum DialogEvent : int {
     DLG_EVT_SWITCH_TO_FRIEND_TABLE = 223,  // the dialog acts on the answer itself
     DLG_EVT_PROFILE_CLOSED = 309,          // from the profile panels, like the next
     DLG_EVT_OTHER_PROFILE_CLOSED = 310,
-    DLG_EVT_OPEN_HELP = 403,  // from the settings, like the next
+    DLG_EVT_OPEN_HELP = 403,  // from the settings, like the next three
+    DLG_EVT_OPEN_ABOUT = 404,
     DLG_EVT_OPEN_FEEDBACK = 405,
+    DLG_EVT_SETTINGS_CLOSED = 406,
+    // The lobby's offer of a platform login to a guest.
+    DLG_EVT_GUEST_LOGIN_PROMPT = 408,
     DLG_EVT_POPUP_CLOSE = 411,  // from the rules and the feedback form, like the next
     DLG_EVT_POPUP_BACK = 412,   // the back key on them
     DLG_EVT_INVITE_BY_PIM = 413,

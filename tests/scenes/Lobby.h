@@ -23,7 +23,15 @@ protected:
             went(again ? "saved deals again" : "saved deals");
         };
         routes.openRankList = [this](BaseScene&) { went("ranks"); };
-        routes.openOwnProfile = [this](BaseScene&, const TPlayerInfo& me) { went("profile " + me.sName); };
+        // The panels are plain pop-ups here, so that the lobby has something to keep and to close.
+        routes.openOwnProfile = [this](BaseScene& owner, const TPlayerInfo& me) {
+            owner.addChild(engine::create<BaseScene>(), kDialogZOrder);
+            went("profile " + me.sName);
+        };
+        routes.openPlayerPanel = [this](BaseScene& owner, const TPlayerInfo& player, bool) {
+            owner.addChild(engine::create<BaseScene>());
+            went("player " + player.sName + " " + std::to_string(player.lPoints));
+        };
         routes.openContestMail = [this](BaseScene&, const std::string& nick, const std::string&, uint32_t uin,
                                         const std::string&) {
             went("mail " + nick + " " + std::to_string(uin));
@@ -60,6 +68,13 @@ protected:
         answer(SVRCMD_LOGIN,
                TarenZoneProto::TResponseLogin{
                    .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = zone});
+    }
+
+    StartScene& lobby() const { return dynamic_cast<StartScene&>(*scene()); }
+    /// The pop-ups that are plain scenes: the panels that the routes above open.
+    int panels() const {
+        return static_cast<int>(std::ranges::count_if(
+            scene()->getChildren(), [](const auto& child) { return typeid(*child) == typeid(BaseScene); }));
     }
 
     int ways = 0;

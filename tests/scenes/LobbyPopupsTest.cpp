@@ -1,6 +1,7 @@
 #include "net/update/CUpdateGameHelper.h"
 #include "scenes/Lobby.h"
 #include "scenes/lobby/PauseServiceNoticeBoardScene.h"
+#include "scenes/lobby/PveMapTipsLayout.h"
 #include "scenes/lobby/UpdateScene.h"
 #include "scenes/lobby/XinshouTankuangScene.h"
 
@@ -107,6 +108,29 @@ TEST_F(LobbyPopups, AfterTheTutorialTheBeginnerIsOfferedAGameOnline) {
     show(XinshouTankuangScene::create(BEGINNER_POPUP_AFTER_TUTORIAL));
     press("tipBtn3");
     EXPECT_FALSE(widget("tipBtn4"));
+}
+
+TEST_F(LobbyPopups, TheLevelTipGoesAtItsButtonOrWhenItsTimeIsUp) {
+    engine::RefPtr<PveMapTipsLayout> tip = PveMapTipsLayout::create();
+    ASSERT_TRUE(tip);
+    scene()->addChild(tip, 100);
+    runFrame();
+    EXPECT_TRUE(reads("通过前面的关卡后，才能进入这一关。"));
+    ASSERT_TRUE(offers("close"));
+    // It lies over the whole screen, so the lobby beneath cannot be touched.
+    press("Button_begin");
+    EXPECT_EQ(wentTo, "");
+    press("close");
+    EXPECT_FALSE(tip->getParent());
+    EXPECT_FALSE(widget("close"));
+
+    tip = PveMapTipsLayout::create();
+    scene()->addChild(tip, 100);
+    tip->scheduleOnce(&PveMapTipsLayout::autoCloseTip, 2.0f);
+    runFor(1.9);
+    EXPECT_TRUE(tip->getParent());
+    runFor(0.2);
+    EXPECT_FALSE(tip->getParent());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureData.h"
 #include "engine/io/SettingsStore.h"
+#include "net/models/FriendsInfoModel.h"
 #include "net/models/InviteModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/update/CUpdateGameHelper.h"
 #include "scenes/Lobby.h"
 #include "scenes/common/SettingScene.h"
-#include "scenes/lobby/LobbyEvents.h"
+#include "scenes/lobby/LoginScene.h"
 
 namespace {
 
@@ -317,7 +320,7 @@ TEST_F(LobbyButtons, TheSettingsComeBackWhenWhatTheyLedToCloses) {
     }
     // The about page, which the settings may lead to, reports the same way.
     auto* settings = add<BaseScene>();
-    lobby->notifyEvent(settings, lobby_event::kOpenAbout, 0);
+    lobby->notifyEvent(settings, DLG_EVT_OPEN_ABOUT, 0);
     EXPECT_FALSE(settings->getParent());
     runFrame();
     ASSERT_TRUE(widget("common_close"));
@@ -330,12 +333,190 @@ TEST_F(LobbyButtons, ASwitchOfAccountLogsOutAndLeaves) {
     openLobby();
     LoginModel::Get()->areTipsShown = true;
     auto* settings = add<BaseScene>();
-    dynamic_cast<StartScene*>(scene())->notifyEvent(settings, lobby_event::kSettingsClosed,
+    dynamic_cast<StartScene*>(scene())->notifyEvent(settings, DLG_EVT_SETTINGS_CLOSED,
                                                     DLG_RESULT_SWITCH_ACCOUNT);
     EXPECT_EQ(wentTo, "login ");
     EXPECT_EQ(status(), LOGIN_STATUS_NONE);
     EXPECT_FALSE(LoginModel::Get()->areTipsShown);
     awaitRequest(SVRCMD_LOGOUT);
+}
+
+TEST_F(LobbyButtons, AReleasedModeButtonSwellsAndSettlesWhileItsModeStarts) {
+    for (const char* button : {"Button_begin", "Button_danjichang", "Button_match"}) {
+        openLobby();
+        engine::Widget* mode = widget(button);
+        ASSERT_TRUE(mode);
+        wentTo = "";
+        press(button);
+        // The mode starts at the release, not when the animation ends.
+        EXPECT_NE(wentTo, "") << button;
+        runFor(0.5);
+        EXPECT_NEAR(mode->getScaleX(), 1.2f, 0.02f) << button;
+        runFor(0.6);
+        EXPECT_NEAR(mode->getScaleX(), 0.8f, 0.02f) << button;
+    }
+
+    // A press shows; lifted elsewhere, the button comes back and nothing starts.
+    openLobby();
+    engine::Widget* online = widget("Button_begin");
+    wentTo = "";
+    touch(engine::TouchPhase::Began, online->getWorldBox().centre());
+    runFor(0.2);
+    EXPECT_NEAR(online->getScaleX(), 0.95f, 0.01f);
+    touch(engine::TouchPhase::Ended, {5, 5});
+    runFor(0.2);
+    EXPECT_NEAR(online->getScaleX(), 1.0f, 0.01f);
+    EXPECT_EQ(wentTo, "");
+}
+
+TEST_F(LobbyButtons, EachLobbyEmptiesTheCachesAndAddsItsOwnArmature) {
+    engine::addArmatureFiles("bridge_action/pingju_02_shucu/pingju_02_shucu", 1);
+    ASSERT_TRUE(engine::findArmatureData("pingju_02_shucu"));
+    director.replaceScene(StartScene::create());
+    EXPECT_FALSE(engine::findArmatureData("pingju_02_shucu"));
+    EXPECT_FALSE(engine::findArmatureData("SSDT_AN_003"));
+    runFrame();
+    runFrame();
+    ASSERT_TRUE(engine::findArmatureData("SSDT_AN_003"));
+    auto* glint = add<engine::Armature>("SSDT_AN_003");
+    glint->play(0);
+    runFor(0.3);
+    EXPECT_TRUE(glint->getBone("spark"));
+}
+
+TEST_F(LobbyButtons, TheHeadOpensOneOwnProfileAtATime) {
+    openLobby();
+    answer(SVRCMD_USER_INFO, TarenZoneProto::TResponseUserInfo{.stPlayerInfo = playerAt(kMe)});
+    tap(widget("ImageView_icon"));
+    tap(widget("ImageView_icon"));
+    EXPECT_EQ(panels(), 1);
+    lobby().notifyEvent(nullptr, DLG_EVT_PROFILE_CLOSED, 0);
+    EXPECT_EQ(panels(), 0);
+}
+
+/// The offer to a guest of a login through a platform: what each answer does.
+TEST_F(LobbyButtons, AGuestMayBeOfferedALoginThroughAPlatform) {
+    struct Case {
+        const char* control;
+        LoginType login;  // what the account is, which decides whether the chat app is there
+        LoginScene::LoginChangeState change;  // NONE stays in the lobby
+        const char* message;
+    };
+    const Case cases[] = {
+        {"comm_btn1", LOGIN_TYPE_NQ, LoginScene::LOGIN_CHANGE_TO_NQ, ""},
+        {"comm_btn1", LOGIN_TYPE_GUEST, LoginScene::LOGIN_CHANGE_NONE, "您未安装蓝羽！"},
+        {"comm_btn2", LOGIN_TYPE_GUEST, LoginScene::LOGIN_CHANGE_TO_PIM, ""},
+        {"comm_close", LOGIN_TYPE_GUEST, LoginScene::LOGIN_CHANGE_NONE, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.control << " " << each.login);
+        account.loginType = each.login;
+        LoginModel::Get()->setLoginStatus(LOGIN_STATUS_GUEST);
+        openLobby();
+        lobby().showChangeLoginDialog();
+        runFrame();
+        ASSERT_TRUE(reads("蓝羽或Pim帐号登录，和好友对局乐趣更多！"));
+        const int logouts = account.logouts;
+        press(each.control);
+        EXPECT_FALSE(reads("蓝羽或Pim帐号登录，和好友对局乐趣更多！"));
+        auto* login = dynamic_cast<LoginScene*>(scene());
+        EXPECT_EQ(login ? login->getLoginChangeStatus() : LoginScene::LOGIN_CHANGE_NONE, each.change);
+        // The login scene logs in through the chosen platform at once.
+        EXPECT_EQ(account.logouts, logouts + (login ? 1 : 0));
+        if (!login) {
+            EXPECT_EQ(reads("您未安装蓝羽！"), *each.message != 0);
+        }
+    }
+}
+
+/// The lobby's friend list, whose rows the server's pages give.
+class LobbyFriendList : public Lobby {
+protected:
+    LobbyFriendList() {
+        TarenZoneProto::TResponseFriends page;
+        page.iTotalCount = 2;
+        for (const auto& [uin, name, points] :
+             {std::tuple(501u, "竹林", 900), std::tuple(502u, "梅雪", 2400)}) {
+            TarenZoneProto::TGameFriendInfo friendInfo;
+            friendInfo.uUin = uin;
+            friendInfo.sNickName = name;
+            friendInfo.lPoints = points;
+            page.vecFriends.push_back(friendInfo);
+        }
+        FriendsInfoModel::Get()->setFriendsInfo(page);
+        openLobby();
+        list = dynamic_cast<engine::ListView*>(widget("ListView_mid"));
+    }
+    /// A row of the list with that tag, as the friend rows have.
+    engine::Widget* addRow(int tag) {
+        auto* row = engine::create<engine::Widget>();
+        row->setSize({list->getContentSize().width, 80});
+        row->setTag(tag);
+        list->addChild(row);
+        runFrame();
+        return row;
+    }
+
+    engine::ListView* list = nullptr;
+};
+
+TEST_F(LobbyFriendList, AChosenFriendShowsTheirPanelWhichTheBackKeyCloses) {
+    ASSERT_TRUE(list);
+    engine::Widget* second = addRow(1001);
+    engine::Widget* stranger = addRow(1005);
+    tap(stranger);
+    EXPECT_EQ(wentTo, "");
+    tap(second);
+    EXPECT_EQ(wentTo, "player 梅雪 2400");
+    // Another choice replaces the panel.
+    tap(second);
+    EXPECT_EQ(panels(), 1);
+    backKey();
+    EXPECT_EQ(panels(), 0);
+    EXPECT_FALSE(reads("是否退出游戏?"));
+    backKey();
+    EXPECT_TRUE(reads("是否退出游戏?"));
+}
+
+TEST_F(LobbyFriendList, AScrollIsNoChoice) {
+    ASSERT_TRUE(list);
+    engine::Widget* first = addRow(1000);
+    addRow(1001);
+    addRow(1002);
+    const engine::Point from = first->getWorldBox().centre();
+    drag(from, from + engine::Point{0, 60});
+    EXPECT_EQ(wentTo, "");
+    tap(first);
+    EXPECT_EQ(wentTo, "player 竹林 900");
+}
+
+/// The invitation row's two controls ask the player to invite a friend, through the platform of the login.
+TEST_F(LobbyFriendList, TheInvitationRowSendsAnInvitationThroughThePlatform) {
+    const std::tuple<LoginType, bool, const char*> cases[] = {
+        {LOGIN_TYPE_PIM, true, ""}, {LOGIN_TYPE_NQ, true, ""}, {LOGIN_TYPE_NQ, false, "未安装蓝羽"}};
+    for (const auto& [login, installed, toast] : cases) {
+        SCOPED_TRACE(testing::Message() << login << " " << installed);
+        account.loginType = login;
+        account.invitations.clear();
+        auto* invite = engine::create<engine::Widget>();
+        invite->setTag(6);
+        lobby().onListViewBtnEventCallBack(invite, engine::TouchEventType::Ended);
+        runFrame();
+        ASSERT_TRUE(reads("去邀请好友一起玩吧!"));
+        account.isAvailable = installed;
+        press("comm_btn2");
+        EXPECT_FALSE(reads("去邀请好友一起玩吧!"));
+        EXPECT_EQ(account.invitations.size(), installed ? 1u : 0u);
+        EXPECT_EQ(reads("未安装蓝羽"), *toast != 0);
+        account.isAvailable = true;
+    }
+    // A guest has no one to invite.
+    account.loginType = LOGIN_TYPE_GUEST;
+    auto* image = engine::create<engine::Widget>();
+    image->setTag(7);
+    lobby().onListViewBtnEventCallBack(image, engine::TouchEventType::Ended);
+    runFrame();
+    EXPECT_FALSE(reads("去邀请好友一起玩吧!"));
 }
 
 }  // namespace

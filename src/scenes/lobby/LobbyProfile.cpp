@@ -17,27 +17,38 @@ constexpr int kNickHanzi = 5;
 LobbyProfile::LobbyProfile(ImageView* head, Text* nick, Text* points, ImageView* medal)
     : m_head(head), m_nick(nick), m_points(points), m_medal(medal) {}
 
-void LobbyProfile::show() {
+void LobbyProfile::setUserUserInfo() {
     const TarenCommProto::TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
-    const bool isKnown = me.tUserID.uUin != 0;
+    loadDefalutHead();
+    if (me.tUserID.uUin == 0) {
+        // Nothing is known of the player until the server answers.
+        setText(m_nick, "");
+        setText(m_points, "");
+        setShown(m_medal, false);
+        return;
+    }
     const LoginType login = IAccount::get().getLoginType();
-    HeadPicture(m_head).showDefault();
-    if (isKnown && (login == LOGIN_TYPE_PIM || login == LOGIN_TYPE_NQ) && !me.sHeadUrl.empty()) {
+    if ((login == LOGIN_TYPE_PIM || login == LOGIN_TYPE_NQ) && !me.sHeadUrl.empty()) {
         m_loader.reload(me.sHeadUrl, this, 0);
     }
+    setUserNick(me.tUserID.uUin, me.sName);
+    setUserPoints(me.lPoints);
+}
 
-    if (!isKnown) {
-        setText(m_nick, "");
-    } else if (me.sName.empty()) {
-        setText(m_nick, std::to_string(me.tUserID.uUin));
-    } else {
-        setText(m_nick, StringHelper::clipStringByHanziNumber(me.sName, m_nick, kNickHanzi));
-    }
+void LobbyProfile::setUserNick(unsigned int uin, const std::string& name) {
+    setText(m_nick, name.empty() ? std::to_string(uin)
+                                 : StringHelper::clipStringByHanziNumber(name, m_nick, kNickHanzi));
     setShown(m_nick, true);
-    setText(m_points, isKnown ? "积分：" + std::to_string(me.lPoints) : "");
-    if (isKnown)
-        showPicture(m_medal, "bridge_common/level_" + std::to_string(Utils::getLvIndex(me.lPoints)) + ".png");
-    setShown(m_medal, isKnown);
+}
+
+void LobbyProfile::setUserPoints(int64_t points) {
+    setText(m_points, "积分：" + std::to_string(points));
+    showPicture(m_medal, "bridge_common/level_" + std::to_string(Utils::getLvIndex(points)) + ".png");
+    setShown(m_medal, true);
+}
+
+void LobbyProfile::loadDefalutHead() {
+    HeadPicture(m_head).showDefault();
 }
 
 void LobbyProfile::hideNick() const {

@@ -11,7 +11,12 @@ public:
     LobbyProfile(engine::ImageView* head, engine::Text* nick, engine::Text* points, engine::ImageView* medal);
 
     /// Shows the player's own record, once the server has sent it.
-    void show();
+    void setUserUserInfo();
+    /// The name cut to fit; the uin where the name is empty.
+    void setUserNick(unsigned int uin, const std::string& name);
+    /// The points, and the medal of their level.
+    void setUserPoints(int64_t points);
+    void loadDefalutHead();
     void hideNick() const;
 
     void onNetDataLoader(const char* path, unsigned int tag) override;

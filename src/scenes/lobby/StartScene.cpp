@@ -1,7 +1,10 @@
 #include "scenes/lobby/StartScene.h"
 
 #include "bridge/BaseGame.h"
+#include "engine/animation/ArmatureData.h"
+#include "engine/graphics/Picture.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/scene/Actions.h"
 #include "net/IAccount.h"
 #include "net/models/InviteModel.h"
@@ -41,17 +44,30 @@ constexpr ModeEntrance kModeEntrances[] = {
 // Coming in
 
 StartScene::StartScene()
-    : m_reconnection(m_dialog, "您已断线,请检查网络设置!", [this](const std::string& reason) {
+    : m_reconnection(m_pDialog, "您已断线,请检查网络设置!", [this](const std::string& reason) {
           leaveFor([&] { Routes::get().openLogin(reason); });
       }) {}
 
 StartScene::~StartScene() {
-    m_dialog.close();
+    m_pDialog.close();
     if (m_pBeginnerPopup) m_pBeginnerPopup->m_pOwnerScene = nullptr;
+    removePanel(m_pPlayerInfo);
+    removePanel(m_pOtherInfo);
     DownloadManger::destroyDownloadManger();
 }
 
+void StartScene::purgeCaches() {
+    purgeLayouts();
+    purgeUnusedPictures();
+    purgeArmatureData();
+}
+
+void StartScene::loadActionImage(const std::string& name, int count) {
+    addArmatureFiles(name, count);
+}
+
 bool StartScene::init() {
+    purgeCaches();
     if (!BaseScene::init("HallAndFriendListUI/GameHallUI.ExportJson")) return false;
     scaleToFitScene(false);
 
@@ -106,8 +122,15 @@ void StartScene::bindWidgets() {
 
     m_profile.emplace(getNodeByName<ImageView>("ImageView_icon"), getNodeByName<Text>("Label_playerNick"),
                       getNodeByName<Text>("Label_jifen "), getNodeByName<ImageView>("ImageView_xunZhang"));
-    m_profile->show();
-    m_friends.emplace(getNodeByName<ListView>("ListView_mid"), getNodeByName<Text>("empty_tab1"));
+    m_profile->setUserUserInfo();
+    auto* list = getNodeByName<ListView>("ListView_mid");
+    m_friends.emplace(list, getNodeByName<Text>("empty_tab1"));
+    if (list) {
+        list->setSelectionCallback(
+            [this](Ref* sender, ListViewEventType type) { onListViewItemEvent(sender, type); });
+        list->setScrollCallback(
+            [this](Ref* sender, ScrollviewEventType type) { onListViewScrollEvent(sender, type); });
+    }
 }
 
 void StartScene::addBackground() {
@@ -129,6 +152,7 @@ void StartScene::layoutAfterVisit(EventCustom*) {
 void StartScene::slideIn() {
     const Size screen = Director::getInstance().getVisibleSize();
     for (Widget* panel : {m_upButtons, m_bottom, m_friendPanel}) setShown(panel, true);
+    loadActionImage(kActionArmature, kActionPages);
 
     for (const auto& [name, delay] : kModeEntrances) {
         Widget* button = getNodeByName(name);

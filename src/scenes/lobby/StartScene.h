@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/widgets/ListView.h"
 #include "rules/ZoneId.h"
 #include "scenes/common/DialogSlot.h"
 #include "scenes/common/Reconnection.h"
@@ -17,6 +18,12 @@ class XinshouTankuangScene;
 /// they were away from. Every way out replaces it; coming back builds a new one.
 class StartScene : public BaseScene {
 public:
+    /// The groups of avatar requests: the friend rows, and the rows of the two rankings of friends.
+    enum ETabStyle { TAB_STYLE_FRIENDS = 1000, TAB_STYLE_PVE_RANK = 2000, TAB_STYLE_CHESS_RANK = 3000 };
+
+    static constexpr const char* kActionArmature = "bridge_action/SSDT_AN_003/SSDT_AN_003";
+    static constexpr int kActionPages = 5;
+
     static StartScene* create() { return engine::create<StartScene>(); }
 
     StartScene();
@@ -37,14 +44,30 @@ public:
     int onKeyBackReleased() override;
     void onBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type) override;
 
+    // The friend list: StartSceneControls.cpp.
+
+    void onListViewItemEvent(engine::Ref* sender, engine::ListViewEventType type);
+    void onListViewScrollEvent(engine::Ref*, engine::ScrollviewEventType) {}
+    void onListViewBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type);
+
     /// Opens a table of the zone: online, against the computer, the tutorial, or a new friend table.
     void enterGame(ZoneId zone);
+    void onClickNet() { enterGame(ZONE_ONLINE); }
+    void onClickSingle() { enterGame(ZONE_SINGLE); }
+    void onClickMatch();
+
+    /// Offers a guest a login through a platform, which keeps what they win.
+    void showChangeLoginDialog();
 
 protected:
     void onEnterTransitionDidFinish() override;
 
 private:
     // Coming in
+    /// Each lobby starts with empty caches, so that what earlier screens loaded can go.
+    static void purgeCaches();
+    /// Adds the armature of that prefix, with the pages of its sprite sheet.
+    static void loadActionImage(const std::string& name, int count);
     void bindWidgets();
     void addBackground();
     void slideIn();
@@ -64,12 +87,25 @@ private:
     void showContestMail();
 
     // Controls
-    void onModeButton(engine::Widget& button);
+    void onBtnPushDown(engine::Ref* button);
+    void onBtnPushUp(engine::Ref* button);
+    /// Starts the mode of the button.
+    void ScaleFinished(engine::Ref* button);
+    /// The button swells, and then settles at that scale.
+    void btnScaleAction(engine::Ref* button, float scale);
     void onClickSetting();
     void onClickFace();
     void onClickMail();
     void openAbout();
     void switchAccount();
+    /// Logs out, and lets the login scene log in through that platform.
+    void changeLoginTo(int loginChange);
+    void onGuestLoginPrompt(int result);
+    void askToInvite();
+    void sendInvitation(int event);
+    /// Adds what the route opens, and keeps it.
+    void keepPopUp(engine::RefPtr<BaseScene>& slot, const std::function<void()>& open);
+    static void removePanel(engine::RefPtr<BaseScene>& slot);
     /// Every way out of the lobby goes through here, so that no picture arrives for a lobby that is gone.
     void leaveFor(const std::function<void()>& openNextScene);
 
@@ -80,14 +116,20 @@ private:
     engine::Widget* m_friendPanel = nullptr;
     engine::Widget* m_email = nullptr;
 
-    DialogSlot m_dialog{*this, kDialogZOrder};
+    DialogSlot m_pDialog{*this, kDialogZOrder};
     Reconnection m_reconnection;
     std::optional<LobbyProfile> m_profile;
     std::optional<LobbyFriendPanel> m_friends;
     engine::RefPtr<XinshouTankuangScene> m_pBeginnerPopup;
+    /// The panel of a friend chosen in the list, the own profile, and another player's panel.
+    engine::RefPtr<BaseScene> m_pPlayerInfo;
+    engine::RefPtr<BaseScene> m_pMyInfo;
+    engine::RefPtr<BaseScene> m_pOtherInfo;
 
     /// A mode has been chosen, and the lobby is on its way out.
     bool m_bBusy = false;
     /// The settings come back when the pop-up that they led to closes.
     bool m_bReopenSetting = true;
+    /// The finger moved on the friend list: it was a scroll, not a choice.
+    bool m_bListTouchCancelled = false;
 };

@@ -37,7 +37,7 @@ int StartScene::execute(Msg* msg) {
         case MSG_LOGIN_STARTED: m_reconnection.checkLogining(); break;
         case MSG_SDK_LOGIN_RESULT: m_reconnection.checkPelmAuth(static_cast<SdkFlag>(msg->param)); break;
         case MSG_NETWORK_LOST: checkNetworkError(0); break;
-        case MSG_PLAYER_INFO_UPDATED: m_profile->show(); break;
+        case MSG_PLAYER_INFO_UPDATED: m_profile->setUserUserInfo(); break;
         case MSG_FRIENDS_UPDATED: m_friends->onFriendsUpdated(); break;
         case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
         case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
@@ -57,7 +57,7 @@ void StartScene::checkLogined(int result) {
     setShown(getNodeByName("offline"), false);
     // A refused login leaves the player as unconnected as before.
     if (result != SVR_RESULT_OK) return checkNetworkError(0);
-    m_dialog.close();
+    m_pDialog.close();
     if (LoginModel::Get()->hasGameReplay()) return returnToGame();
     requestRanksInfo(false);
     m_reconnection.announceSuccess(kDialogZOrder);
@@ -82,7 +82,7 @@ void StartScene::returnToGame() {
     if (state == GameState::GAME_STATE_PLAYING) return leaveFor([zone] { resumeTable(zone); });
 
     MsgSDK::Get()->requestLeaveTable();
-    m_dialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
+    m_pDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
 }
 
 void StartScene::checkGameReplay() {
@@ -101,7 +101,7 @@ void StartScene::checkSitdownState(int result) {
     // Joining a friend's table, which is what a sit-down from the lobby is for, succeeds at the table.
     if (result == SVR_RESULT_OK) return;
     if (result != SVR_RESULT_TABLE_FULL) requestRanksInfo(false);
-    m_dialog.close();
+    m_pDialog.close();
     const char* text = result == SVR_RESULT_GAME_DISSOLVED ? "对局已解散！"
                        : result == SVR_RESULT_TABLE_FULL   ? "该牌桌人已满！"
                                                            : "加入游戏失败!";

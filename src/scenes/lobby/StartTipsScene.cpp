@@ -11,9 +11,10 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kGuestText =
-    "      您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）会在删除游戏、更换设备后清空。"
-    "为了保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们建议您使用Pim/蓝羽登录进行游戏！";
+// Kept whole on one line, so that the text can be searched for as it stands.
+// clang-format off
+constexpr const char* kGuestText = "      您正在使用游客模式进行游戏，游客模式下的游戏数据（包含付费数据）会在删除游戏、更换设备后清空。为了保障您的虚拟财产安全，以及让您获得更完善的游戏体验，我们建议您使用Pim/蓝羽登录进行游戏！";
+// clang-format on
 
 }  // namespace
 
