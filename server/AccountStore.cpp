@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "server/WholeFile.h"
+
 namespace practice {
 namespace {
 
@@ -94,15 +96,8 @@ void AccountStore::save() const {
     for (const Account& account : m_accounts) records.push_back(toJson(account));
     const std::string text = json{{"nextUin", m_nextUin}, {"accounts", records}}.dump(1) + "\n";
 
-    fs::path temporary = m_file;
-    temporary += ".new";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    std::error_code error;
-    if (out) fs::rename(temporary, m_file, error);
     // The accounts live on in memory, and the next change tries again.
-    if (!out || error) std::cerr << "practice-server: cannot write " << m_file << "\n";
+    if (!writeWholeFile(m_file, text)) std::cerr << "practice-server: cannot write " << m_file << "\n";
 }
 
 }  // namespace practice

@@ -10,6 +10,7 @@
 
 #include "net/proto/SvrCmdId.h"
 #include "server/Pictures.h"
+#include "server/WholeFile.h"
 
 namespace practice {
 namespace {
@@ -65,7 +66,7 @@ struct HttpSide::State {
         const fs::path folder = dataFolder / "crashlogs";
         std::error_code error;
         fs::create_directories(folder, error);
-        if (!write(folder / (name + ".txt"), request.body))
+        if (!writeWholeFile(folder / (name + ".txt"), request.body))
             return refuse(response, 500, "cannot keep the log");
         response.set_content("OK", "text/plain");
     }
@@ -109,18 +110,6 @@ struct HttpSide::State {
             return refuse(response, 400, "no such control, or its open id is missing");
         }
         response.set_content("OK", "text/plain");
-    }
-
-    /// Whole or not at all, as the accounts are.
-    static bool write(const fs::path& file, const std::string& content) {
-        fs::path temporary = file;
-        temporary += ".new";
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.close();
-        std::error_code error;
-        if (out) fs::rename(temporary, file, error);
-        return out && !error;
     }
 
     fs::path dataFolder;

@@ -2,11 +2,9 @@
 glint that runs over a mode card."""
 
 from kit import cards
-from kit.icons import icon
 from kit.marks import CLUBS, DIAMONDS, HEARTS, SPADES, flat_flower, flower, gold_title, pip
-from kit.palette import (BUTTONS, GOLD, GOLD_LEAF, GREYED, IVORY, ON_GOLD, PANEL, SHADOW, WHITE, blend, darker,
-                         lighter)
-from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, button, felt
+from kit.palette import GOLD, GOLD_LEAF, GREYED, PANEL, SHADOW, WHITE, blend, darker
+from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, button, felt, round_button
 from kit.svg import circle, group, linear, path, place, radial, rect, shadow, stop, stroke, svg
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1386, 720
@@ -84,15 +82,6 @@ def mode_card(colour, suit, state):
     mark = pip(suit, MODE_WIDTH - 70, MODE_HEIGHT / 2 - 2, 78, WHITE, opacity=0.16 if state != DISABLED else 0.08)
     return group(card, mark)
 
-
-def round_button(name, state):
-    face, ink = {
-        NORMAL: (linear(lighter(PANEL, 0.08), PANEL), GOLD),
-        PRESSED: (linear(*reversed(BUTTONS["gold"])), ON_GOLD),
-        DISABLED: (blend(PANEL, GREYED[1], 0.25), GREYED[0]),
-    }[state]
-    return svg(64, 64, circle(32, 31, 28.5, fill=face, filter=shadow(1.2, 1.2, 0.5)),
-               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), icon(name, 32, 31, ink))
 
 
 def bar_button(state):

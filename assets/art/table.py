@@ -2,9 +2,9 @@
 
 from kit.icons import icon
 from kit.marks import flat_flower
-from kit.palette import BUTTONS, CARD_EDGE, CARD_FACE, GOLD, GOLD_LEAF, GREYED, ON_GOLD, PANEL, SHADOW, blend, lighter
-from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, felt
-from kit.svg import circle, linear, oval, place, rect, shadow, stroke, svg
+from kit.palette import BUTTONS, CARD_EDGE, CARD_FACE, GOLD, GOLD_LEAF, GREYED, PANEL, SHADOW, blend
+from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, felt, round_button
+from kit.svg import linear, oval, place, rect, stroke, svg
 
 WIDTH, HEIGHT = 1136, 640
 
@@ -39,15 +39,6 @@ def plate():
     box = (0, 0, 56, 56, 13)
     return svg(56, 56, rect(*box, inset=0.5, fill=PANEL, opacity=0.92), rect(*box, inset=0.75, **stroke(GOLD, 1.5, 0.6)))
 
-
-def round_button(name, state):
-    face, ink = {
-        NORMAL: (linear(lighter(PANEL, 0.08), PANEL), GOLD),
-        PRESSED: (linear(*reversed(BUTTONS["gold"])), ON_GOLD),
-        DISABLED: (blend(PANEL, GREYED[1], 0.25), GREYED[0]),
-    }[state]
-    return svg(64, 64, circle(32, 31, 28.5, fill=face, filter=shadow(1.2, 1.2, 0.5)),
-               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), icon(name, 32, 31, ink))
 
 
 def menu_entry(drawing, state):

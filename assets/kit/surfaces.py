@@ -1,7 +1,8 @@
 """What things stand on: the felt, panels and buttons."""
 
-from .palette import BUTTONS, FELT, GOLD, GOLD_LEAF, GREYED, PANEL, WHITE, blend, darker, lighter
-from .svg import define, element, group, linear, radial, rect, shadow, stop, stroke, tiled
+from .icons import icon
+from .palette import BUTTONS, FELT, GOLD, GOLD_LEAF, GREYED, ON_GOLD, PANEL, WHITE, blend, darker, lighter
+from .svg import circle, define, element, group, linear, radial, rect, shadow, stop, stroke, svg, tiled
 
 NORMAL, PRESSED, DISABLED = "", "_pressed", "_disabled"
 BUTTON_STATES = (NORMAL, PRESSED, DISABLED)  # each is the ending of its picture's name
@@ -48,3 +49,14 @@ def button(x, y, width, height, colour, state=NORMAL, radius=None):
         rect(*box, inset=1.5, fill=linear(top, bottom)),
         rect(*box, inset=2, **stroke(darker(bottom, 0.35), 1, 0.35)),
         rect(*box, inset=3.5, fill=linear(stop(0, WHITE, gloss), stop(0.5, WHITE, 0))))
+
+
+def round_button(name, state):
+    """A round button of the menu and the lobby, with a line drawing of `icons` on it."""
+    face, ink = {
+        NORMAL: (linear(lighter(PANEL, 0.08), PANEL), GOLD),
+        PRESSED: (linear(*reversed(BUTTONS["gold"])), ON_GOLD),
+        DISABLED: (blend(PANEL, GREYED[1], 0.25), GREYED[0]),
+    }[state]
+    return svg(64, 64, circle(32, 31, 28.5, fill=face, filter=shadow(1.2, 1.2, 0.5)),
+               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), icon(name, 32, 31, ink))
