@@ -69,6 +69,34 @@ void CCrypt::SetArith(uint8_t encryptAlgo, uint8_t decryptAlgo) {
     m_decryptAlgo = decryptAlgo;
 }
 
+namespace {
+
+const uint8_t* bytesOf(std::span<const char> chars) {
+    return reinterpret_cast<const uint8_t*>(chars.data());
+}
+
+}  // namespace
+
+std::optional<std::vector<char>> CCrypt::encryptWhole(std::span<const char> plain, std::string_view key) {
+    if (key.size() < kKeySize) return std::nullopt;
+    const CCrypt cipher(bytesOf(key), kTea, kTea);
+    const int plainSize = static_cast<int>(plain.size());
+    int size = cipher.FindEncryptSize(plainSize);
+    std::vector<uint8_t> sealed(size);
+    cipher.Encrypt(bytesOf(plain), plainSize, sealed.data(), size);
+    return std::vector<char>(sealed.begin(), sealed.begin() + size);
+}
+
+std::optional<std::vector<char>> CCrypt::decryptWhole(std::span<const char> sealed, std::string_view key) {
+    if (key.size() < kKeySize) return std::nullopt;
+    const CCrypt cipher(bytesOf(key), kTea, kTea);
+    std::vector<uint8_t> plain(sealed.size());
+    int size = static_cast<int>(plain.size());
+    if (!cipher.Decrypt(bytesOf(sealed), static_cast<int>(sealed.size()), plain.data(), size))
+        return std::nullopt;
+    return std::vector<char>(plain.begin(), plain.begin() + size);
+}
+
 int CCrypt::FindEncryptSize(int plainLen) const {
     if (m_encryptAlgo > kLastSizedAlgo) return 0;
     return (plainLen + kOverhead + kBlockSize - 1) / kBlockSize * kBlockSize;

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 struct MD5_CTX;
 
@@ -9,8 +13,7 @@ struct MD5_CTX;
 /// speaks.
 ///
 /// What is enciphered is a header byte whose low three bits count the padding, the padding, two bytes of
-/// salt, the data, and seven zeros by which a wrong key shows. `Utils::encryptBytes` and `decryptBytes`
-/// wrap it for whole buffers.
+/// salt, the data, and seven zeros by which a wrong key shows.
 class CCrypt {
 public:
     static constexpr int kKeySize = 16;
@@ -21,6 +24,11 @@ public:
     CCrypt() = default;
     CCrypt(const uint8_t* key, uint8_t encryptAlgo, uint8_t decryptAlgo);
     virtual ~CCrypt() = default;
+
+    /// A whole buffer, under the first `kKeySize` bytes of the key; nothing for a shorter key.
+    static std::optional<std::vector<char>> encryptWhole(std::span<const char> plain, std::string_view key);
+    /// Nothing also for a text that does not check.
+    static std::optional<std::vector<char>> decryptWhole(std::span<const char> sealed, std::string_view key);
 
     /// A key of any length but `kKeySize` is ignored.
     void SetKey(const uint8_t* key, int len);

@@ -43,16 +43,6 @@ bool unpackEntry(ZipReader& zip, const fs::path& folder) {
     return file.good();
 }
 
-template <class Chars>
-const uint8_t* bytesOf(const Chars& chars) {
-    return reinterpret_cast<const uint8_t*>(chars.data());
-}
-
-std::optional<CCrypt> cipherFor(std::string_view key) {
-    if (key.size() < CCrypt::kKeySize) return std::nullopt;
-    return CCrypt(bytesOf(key), CCrypt::kTea, CCrypt::kTea);
-}
-
 }  // namespace
 
 std::string Utils::getWritableDir(const NullableString& name) {
@@ -114,21 +104,13 @@ bool Utils::unCompressFile(const NullableString& zip, const NullableString& fold
 }
 
 bool Utils::encryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key) {
-    const auto cipher = cipherFor(key);
-    if (!cipher) return false;
-    const int plainSize = static_cast<int>(in.size());
-    int size = cipher->FindEncryptSize(plainSize);
-    std::vector<uint8_t> enciphered(size);
-    cipher->Encrypt(bytesOf(in), plainSize, enciphered.data(), size);
-    out.assign(enciphered.begin(), enciphered.end());
-    return true;
+    std::optional<std::vector<char>> sealed = CCrypt::encryptWhole(in, key);
+    if (sealed) out = std::move(*sealed);
+    return sealed.has_value();
 }
 
 bool Utils::decryptBytes(const std::vector<char>& in, std::vector<char>& out, std::string_view key) {
-    const auto cipher = cipherFor(key);
-    std::vector<uint8_t> plain(in.size());
-    int size = static_cast<int>(in.size());
-    if (!cipher || !cipher->Decrypt(bytesOf(in), size, plain.data(), size)) return false;
-    out.assign(plain.begin(), plain.begin() + size);
-    return true;
+    std::optional<std::vector<char>> plain = CCrypt::decryptWhole(in, key);
+    if (plain) out = std::move(*plain);
+    return plain.has_value();
 }
