@@ -31,6 +31,20 @@ void tell(Observer* (ZvPlatform::*which)() const, Deliver deliver) {
     if (Observer* observer = (ZvPlatform::GetInstance()->*which)()) deliver(*observer);
 }
 
+// A login result or a wake-up that comes before the observer is kept for it.
+template <class Record>
+void tellOrKeep(Record& record, void (ZvPlatformObserver::*notify)(Record&),
+                void (ZvPlatform::*keep)(Record&)) {
+    const engine::EngineLock lock;
+    const engine::CallbackScope scope;
+    ZvPlatform* platform = ZvPlatform::GetInstance();
+    if (ZvPlatformObserver* observer = platform->GetObserver()) {
+        (observer->*notify)(record);
+    } else {
+        (platform->*keep)(record);
+    }
+}
+
 std::string describe(int flag, int platform) {
     return "flag " + std::to_string(flag) + ", platform " + std::to_string(platform);
 }
@@ -45,14 +59,7 @@ JNIEXPORT void JNICALL Java_com_marnet_pelm_api_ZvPlatformObserverForSO_OnLoginN
     loginRet_ login = loginRetFrom(env, ret);
     logInfo("login result: " + describe(login.flag, login.platform) + ", " +
             std::to_string(login.token.size()) + " tokens");
-    const engine::EngineLock lock;
-    const engine::CallbackScope scope;
-    ZvPlatform* platform = ZvPlatform::GetInstance();
-    if (ZvPlatformObserver* observer = platform->GetObserver()) {
-        observer->OnLoginNotify(login);
-    } else {
-        platform->setLoginRet(login);
-    }
+    tellOrKeep(login, &ZvPlatformObserver::OnLoginNotify, &ZvPlatform::setLoginRet);
 }
 
 JNIEXPORT void JNICALL Java_com_marnet_pelm_api_ZvPlatformObserverForSO_OnWakeupNotify(JNIEnv* env, jclass,
@@ -60,14 +67,7 @@ JNIEXPORT void JNICALL Java_com_marnet_pelm_api_ZvPlatformObserverForSO_OnWakeup
     if (isMissing(ret, "OnWakeupNotify")) return;
     WakeupRet wakeup = wakeupRetFrom(env, ret);
     logInfo("wake-up: " + describe(wakeup.flag, wakeup.platform));
-    const engine::EngineLock lock;
-    const engine::CallbackScope scope;
-    ZvPlatform* platform = ZvPlatform::GetInstance();
-    if (ZvPlatformObserver* observer = platform->GetObserver()) {
-        observer->OnWakeupNotify(wakeup);
-    } else {
-        platform->setWakeup(wakeup);
-    }
+    tellOrKeep(wakeup, &ZvPlatformObserver::OnWakeupNotify, &ZvPlatform::setWakeup);
 }
 
 JNIEXPORT void JNICALL Java_com_marnet_pelm_api_ZvPlatformObserverForSO_OnShareNotify(JNIEnv* env, jclass,
