@@ -170,19 +170,10 @@ void SettingScene::onBtnEventCallBack(Ref* sender, TouchEventType type) {
 void SettingScene::onSwitch(Widget* box, bool on) {
     if (!box) return;
     const std::string& name = box->getName();
-    if (name == "CheckBox_1") {
-        SetBackgoundMusicVolume(on ? sound : 0);
-        bgSound = on;
-        SettingsStore::setBool("bgSound", on);
-    } else if (name == "CheckBox_2") {
-        SetSoundEffectVolume(on ? effect : 0);
-        effectSound = on;
-        SettingsStore::setBool("effectSound", on);
-    } else if (name == "CheckBox_3") {
-        vibrate = on;
-        SettingsStore::setBool("cs_vibrate", on);
-    }
-    // Saved first: the owner may close the panel when it hears.
+    if (name == "CheckBox_1") bgSound = on;
+    if (name == "CheckBox_2") effectSound = on;
+    if (name == "CheckBox_3") vibrate = on;
+    // Saved, with the volumes, first: the owner may close the panel when it hears.
     const bool allOff = !bgSound && !effectSound;
     const bool allOn = bgSound && effectSound;
     if (allOff || allOn) bgSoundAndEffect = allOn;
