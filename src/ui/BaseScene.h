@@ -26,6 +26,10 @@ public:
     virtual int execute(Msg*) { return 0; }
     /// A pop-up reports its result with itself as `from`. Unless overridden, this passes it on to the owner.
     virtual void notifyEvent(BaseScene* from, int event, int result);
+    /// What an owner does with a pop-up that has reported that it is done. Null and the scene itself stay.
+    void removePopUp(BaseScene* from) {
+        if (from && from != this) from->removeFromParent();
+    }
     /// Called once, after the first frame since construction, even if the scene is not running by then.
     virtual void layoutAfterVisit(engine::EventCustom*) {}
     /// Non-zero takes the key.

@@ -39,10 +39,6 @@ bool isModeButton(const std::string& name) {
     return name == "Button_begin" || name == "Button_danjichang" || name == "Button_match";
 }
 
-void removePopUp(BaseScene* from, BaseScene* lobby) {
-    if (from && from != lobby) from->removeFromParent();
-}
-
 }  // namespace
 
 void StartScene::onBtnEventCallBack(Ref* sender, TouchEventType type) {
@@ -268,14 +264,14 @@ void StartScene::notifyEvent(BaseScene* from, int event, int result) {
             return;
 
         case DLG_EVT_PROFILE_CLOSED:
-            removePopUp(from, this);
+            removePopUp(from);
             removePanel(m_pPlayerInfo);
             return removePanel(m_pMyInfo);
-        case DLG_EVT_OTHER_PROFILE_CLOSED: removePopUp(from, this); return removePanel(m_pOtherInfo);
-        case DLG_EVT_SETTINGS_CLOSED: return removePopUp(from, this);
-        case DLG_EVT_OPEN_HELP: removePopUp(from, this); return Routes::get().openHelp(*this);
-        case DLG_EVT_OPEN_FEEDBACK: removePopUp(from, this); return Routes::get().openFeedback(*this);
-        case DLG_EVT_OPEN_ABOUT: removePopUp(from, this); return openAbout();
+        case DLG_EVT_OTHER_PROFILE_CLOSED: removePopUp(from); return removePanel(m_pOtherInfo);
+        case DLG_EVT_SETTINGS_CLOSED: return removePopUp(from);
+        case DLG_EVT_OPEN_HELP: removePopUp(from); return Routes::get().openHelp(*this);
+        case DLG_EVT_OPEN_FEEDBACK: removePopUp(from); return Routes::get().openFeedback(*this);
+        case DLG_EVT_OPEN_ABOUT: removePopUp(from); return openAbout();
         case DLG_EVT_GUEST_LOGIN_PROMPT: return onGuestLoginPrompt(result);
         case DLG_EVT_INVITE_BY_NQ:
         case DLG_EVT_INVITE_BY_PIM:
@@ -285,7 +281,7 @@ void StartScene::notifyEvent(BaseScene* from, int event, int result) {
             return;
         case DLG_EVT_POPUP_CLOSE:
         case DLG_EVT_POPUP_BACK:
-            removePopUp(from, this);
+            removePopUp(from);
             if (m_bReopenSetting) onClickSetting();
             return;
 

@@ -94,12 +94,10 @@ void TableScene::notifyEvent(BaseScene* from, int event, int result) {
         case DLG_EVT_PROFILE_CLOSED:
         case DLG_EVT_OTHER_PROFILE_CLOSED:
         case DLG_EVT_POPUP_CLOSE:
-        case DLG_EVT_POPUP_BACK:
-            if (from && from != this) from->removeFromParent();
-            return;
+        case DLG_EVT_POPUP_BACK: return removePopUp(from);
         case DLG_EVT_OPEN_HELP:
         case DLG_EVT_OPEN_FEEDBACK:
-            if (from && from != this) from->removeFromParent();
+            removePopUp(from);
             return event == DLG_EVT_OPEN_HELP ? Routes::get().openHelp(*this)
                                               : Routes::get().openFeedback(*this);
         case DLG_EVT_ALL_SOUND_ON:
