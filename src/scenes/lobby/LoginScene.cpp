@@ -159,11 +159,7 @@ void LoginScene::layoutAfterVisit(EventCustom*) {
     }
     addBtnEventListener(m_guestButton);
     if (login().getLoginStatus() == LOGIN_STATUS_LOGGING_IN) showLogining();
-    if (!m_errorText.empty()) {
-        if (auto* tips = DialogNewScene::create(DLG_STYLE_MESSAGE, DLG_EVT_INFO, 0, m_errorText)) {
-            addChild(tips, kDialogZOrder);
-        }
-    }
+    if (!m_errorText.empty()) showMessage(m_errorText, kDialogZOrder, this);
 
     if (m_changeState == LOGIN_CHANGE_TO_NQ) {
         ManagePelm::Get().isCanOpenNq() ? loginWith(LOGIN_TYPE_NQ) : showNotInstalled();

@@ -235,10 +235,7 @@ void StartScene::sendInvitation(int event) {
     IAccount& account = IAccount::get();
     const bool byPim = event == DLG_EVT_INVITE_BY_PIM;
     if (byPim ? !account.isCanOpenPim() : !account.isCanOpenNq()) {
-        if (auto* toast = DialogNewScene::create(DLG_STYLE_TOAST, DLG_EVT_TOAST, 2,
-                                                 byPim ? "未安装Pim" : "未安装蓝羽")) {
-            addChild(toast, kDialogZOrder);
-        }
+        showToast(byPim ? "未安装Pim" : "未安装蓝羽", kDialogZOrder, this);
         return;
     }
     account.shareOrukPimSceneSession(GameInfoModel::Get()->genInviteJoinString(), "", "");

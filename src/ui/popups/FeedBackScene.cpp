@@ -109,10 +109,7 @@ void FeedBackScene::touchedEvent(Ref* sender, TouchEventType type) {
 void FeedBackScene::send() {
     const std::string text = m_field ? m_field->getString() : "";
     if (!text.empty()) sendFeedback(text.c_str());
-    if (DialogNewScene* dialog =
-            DialogNewScene::create(DLG_STYLE_MESSAGE, DLG_EVT_INFO, 0, text.empty() ? kEmpty : kThanks)) {
-        addChild(dialog, kDialogZOrder);
-    }
+    showMessage(text.empty() ? kEmpty : kThanks, kDialogZOrder, this);
     if (m_field) m_field->setString("");
 }
 
