@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -89,6 +90,17 @@ const Account& AccountStore::logIn(const std::string& openId, const std::string&
     ++account->logins;
     save();
     return *account;
+}
+
+void AccountStore::addResult(uint32_t uin, int wins, int losses, int draws, int escapes, int64_t points) {
+    Account* account = const_cast<Account*>(std::as_const(*this).find(uin));
+    if (!account) return;
+    account->wins += wins;
+    account->losses += losses;
+    account->draws += draws;
+    account->escapes += escapes;
+    account->points = std::max<int64_t>(0, account->points + points);
+    save();
 }
 
 void AccountStore::save() const {

@@ -48,6 +48,9 @@ public:
     const Account* find(uint32_t uin) const;
     /// The account of the open id, made and saved at its first login; its count of logins goes up.
     const Account& logIn(const std::string& openId, const std::string& name);
+    /// Counts a win, a loss, a draw or an escape, adds the points, and saves. Points never fall below zero.
+    /// A user id that no account has changes nothing.
+    void addResult(uint32_t uin, int wins, int losses, int draws, int escapes, int64_t points);
 
 private:
     Account* findMutable(const std::string& openId);

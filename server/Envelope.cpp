@@ -34,7 +34,7 @@ std::optional<Request> openRequest(std::string_view payload, const std::string& 
 std::string sealAnswer(const Answer& answer, uint32_t uin, const std::string& sessionKey) {
     static int32_t sequence = 0;
     TPackage package{.uUin = uin, .iSeqID = ++sequence};
-    package.stMsg.stHead = {.iCmd = answer.command, .iResult = answer.headResult};
+    package.stMsg.stHead = {.iType = answer.type, .iCmd = answer.command, .iResult = answer.headResult};
     std::optional<kesh::Bytes> sealed;
     // A result in the head makes the body count for nothing, so it goes as it is.
     const bool plain =

@@ -25,6 +25,8 @@ struct Answer {
     SvrCmdId command;
     kesh::Bytes body;
     int32_t headResult = SVR_RESULT_OK;
+    /// A push that the client tells apart from the answer to its own request, as table chat does.
+    TarenCommProto::E_MSG_TYPE type = TarenCommProto::MSG_TYPE_PLAIN;
 };
 
 /// The payload of an answer. The body is enciphered when there is a key, as the client does its own.

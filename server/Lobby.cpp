@@ -4,6 +4,7 @@
 #include "net/proto/TableProto.h"
 #include "rules/ZoneId.h"
 #include "server/Resources.h"
+#include "server/Social.h"
 #include "util/Md5.h"
 
 namespace practice {
@@ -25,8 +26,7 @@ const TAreaInfo kAreas[] = {
 }  // namespace
 
 bool Lobby::handles(SvrCmdId command) {
-    return command == SVRCMD_USER_INFO || command == SVRCMD_AREA_LIST || command == SVRCMD_RESOURCE ||
-           command == SVRCMD_SIT_DOWN;
+    return command == SVRCMD_USER_INFO || command == SVRCMD_AREA_LIST || command == SVRCMD_RESOURCE;
 }
 
 TPlayerInfo Lobby::playerInfo(const Account& account) const {
@@ -50,6 +50,12 @@ void Lobby::handle(Link::Id link, const Request& request, const Session* session
             const auto asked = kesh::decode<TRequestUserInfo>(request.body);
             const Account* account = m_accounts.find(asked.uUin);
             if (!account) account = m_accounts.find(asked.sOpenID);
+            if (const Resident* resident = account ? nullptr : findResident(asked.uUin)) {
+                return m_outbox.answer(
+                    link, SVRCMD_USER_INFO,
+                    TResponseUserInfo{.iResultID = SVR_RESULT_OK,
+                                      .stPlayerInfo = residentPlayerInfo(*resident, m_httpBase)});
+            }
             if (!account)
                 return m_outbox.answer(link, SVRCMD_USER_INFO, TResponseUserInfo{.iResultID = kFailed});
             return m_outbox.answer(
@@ -61,16 +67,6 @@ void Lobby::handle(Link::Id link, const Request& request, const Session* session
             TResponseAreaList answer{.vecAreaInfos = {std::begin(kAreas), std::end(kAreas)}};
             answer.iAreaCount = static_cast<int32_t>(answer.vecAreaInfos.size());
             return m_outbox.answer(link, SVRCMD_AREA_LIST, answer);
-        }
-        case SVRCMD_SIT_DOWN: {
-            const auto sitDown = kesh::decode<TRequestSitDown>(request.body);
-            // The game plays against the computer by itself; the server only hears of it.
-            if (sitDown.nAreaID == ZONE_SINGLE) return;
-            return m_outbox.answer(link, SVRCMD_SIT_DOWN,
-                                   TResponseSitDown{.iResultID = kFailed,
-                                                    .nAreaID = sitDown.nAreaID,
-                                                    .strReason = "练习服务器还没有牌桌",
-                                                    .nMode = sitDown.nMode});
         }
         default: return;
     }

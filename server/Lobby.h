@@ -10,8 +10,7 @@
 
 namespace practice {
 
-/// The answers of the lobby: players' profiles, the areas, the resource texts, and, until there are tables, a
-/// sit-down that finds none.
+/// The answers of the lobby: players' profiles, the areas and the resource texts.
 class Lobby {
 public:
     /// Head pictures and downloads are under `httpBase`, such as "http://127.0.0.1:8060".

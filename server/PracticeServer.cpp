@@ -27,23 +27,37 @@ PracticeServer::PracticeServer(const Options& options)
       m_listener(options.port),
       m_outbox(std::make_unique<LinkOutbox>(*this)),
       m_sessions(m_accounts, m_controls, *m_outbox),
-      m_lobby(m_accounts, m_controls, *m_outbox, m_http.base()) {}
+      m_lobby(m_accounts, m_controls, *m_outbox, m_http.base()),
+      m_tables(m_accounts, m_sessions, m_lobby, *m_outbox, m_http.base()),
+      m_social(m_accounts, m_sessions, m_tables, *m_outbox, m_http.base(), options.dataFolder) {
+    m_sessions.setWhereabouts(m_tables);
+}
 
 PracticeServer::~PracticeServer() = default;
 
 void PracticeServer::step(Millis now) {
     acceptAll(now);
+    m_tables.step(now);
     for (auto& [id, link] : m_links) {
         link->receive(now);
         serve(*link);
-        link->flush();
     }
+    // A request on one link may have something to say to any other.
+    for (auto& [id, link] : m_links) link->flush();
+
+    std::vector<uint32_t> gone;
     std::erase_if(m_links, [&](const auto& entry) {
         const Link& link = *entry.second;
         const bool ends = link.isDone() || now - link.lastHeard() > kSilenceLimit;
-        if (ends) m_sessions.forget(link.id());
-        return ends;
+        if (!ends) return false;
+        if (const Session* session = m_sessions.find(link.id())) gone.push_back(session->uin);
+        m_sessions.forget(link.id());
+        return true;
     });
+    // A player who logged in again elsewhere has not gone.
+    for (const uint32_t uin : gone) {
+        if (!m_sessions.linkOf(uin)) m_tables.linkLost(uin);
+    }
 }
 
 void PracticeServer::acceptAll(Millis now) {
@@ -68,6 +82,10 @@ void PracticeServer::serve(Link& link) {
                 m_sessions.handle(link.id(), *request);
             } else if (Lobby::handles(request->command())) {
                 m_lobby.handle(link.id(), *request, session);
+            } else if (Tables::handles(request->command())) {
+                if (session) m_tables.handle(link.id(), *request, *session);
+            } else if (Social::handles(request->command())) {
+                m_social.handle(link.id(), *request, session);
             }
         } catch (const kesh::VyxException&) {
             return link.drop();

@@ -12,6 +12,8 @@
 #include "server/Lobby.h"
 #include "server/Outbox.h"
 #include "server/Sessions.h"
+#include "server/Social.h"
+#include "server/Tables.h"
 
 namespace practice {
 
@@ -50,6 +52,8 @@ public:
     void waitForWork(Millis most) const;
 
     std::size_t linkCount() const { return m_links.size(); }
+    /// Where the tables have each player.
+    const Tables& tables() const { return m_tables; }
 
 private:
     class LinkOutbox;
@@ -65,6 +69,8 @@ private:
     std::unique_ptr<LinkOutbox> m_outbox;
     Sessions m_sessions;
     Lobby m_lobby;
+    Tables m_tables;
+    Social m_social;
     std::map<Link::Id, std::unique_ptr<Link>> m_links;
     Link::Id m_nextLink = 1;
 };

@@ -96,11 +96,18 @@ void Sessions::logIn(Link::Id link, const std::string& openId, const std::string
     kickOut(openId, link);
     const Account& account = m_accounts.logIn(openId, "牌友" + *accountNumber(openId));
     const Session& session = m_sessions[link] = {openId, account.uin, newSessionKey()};
-    m_outbox.answer(link, SVRCMD_LOGIN,
-                    TResponseLogin{.iResultID = SVR_RESULT_OK,
-                                   .uUin = account.uin,
-                                   .sEncryptKey = sealSessionKey(session.key, account.uin),
-                                   .bLoginFlag12 = account.logins == 1});
+    TResponseLogin answer{.iResultID = SVR_RESULT_OK,
+                          .uUin = account.uin,
+                          .sEncryptKey = sealSessionKey(session.key, account.uin),
+                          .bLoginFlag12 = account.logins == 1};
+    if (m_whereabouts) {
+        const GameState::TUserGameState where = m_whereabouts->whereIs(account.uin);
+        answer.eGameState = where.eGameState;
+        answer.iReplayZoneID = where.iZoneID;
+        answer.iReplayInfo2 = where.iRoomID;
+        answer.iReplayInfo3 = where.iTableID;
+    }
+    m_outbox.answer(link, SVRCMD_LOGIN, answer);
 }
 
 void Sessions::kickOut(const std::string& openId, Link::Id newLink) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "server/AccountStore.h"
 #include "server/Controls.h"
 #include "server/Outbox.h"
+#include "server/Residents.h"
 
 namespace practice {
 
@@ -31,8 +33,16 @@ public:
     void handle(Link::Id link, const Request& request);
 
     const Session* find(Link::Id link) const;
+    /// The link of the account's session, if it has one.
+    std::optional<Link::Id> linkOf(uint32_t uin) const {
+        const auto found =
+            std::ranges::find_if(m_sessions, [uin](const auto& entry) { return entry.second.uin == uin; });
+        return found == m_sessions.end() ? std::nullopt : std::optional(found->first);
+    }
     /// The link has gone.
     void forget(Link::Id link) { m_sessions.erase(link); }
+    /// The login answer tells a player of an unfinished game that the tables hold for them.
+    void setWhereabouts(const Whereabouts& whereabouts) { m_whereabouts = &whereabouts; }
 
     /// The number of the practice account, if the open id names one.
     static std::optional<std::string> accountNumber(const std::string& openId);
@@ -47,6 +57,7 @@ private:
     Controls& m_controls;
     Outbox& m_outbox;
     std::map<Link::Id, Session> m_sessions;
+    const Whereabouts* m_whereabouts = nullptr;
 };
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 // The game's own session against the practice server: login, refusal, the heartbeat, refresh and kick-out.
 
 #include "net/models/AreaInfoModel.h"
+#include "net/models/GameInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/models/RankRangeModel.h"
 #include "net/update/CUpdateGameHelper.h"
@@ -134,8 +135,10 @@ TEST_F(ServerSessionTest, TheServerLeavesTheGameAgainstTheComputerToTheGame) {
     sdk.requestSitTable(ZONE_SINGLE);
     sdk.requestSitTable(ZONE_ONLINE);
     const std::optional<Posted> answer = awaitMsg(MSG_SIT_DOWN_RESULT);
+    // The only answer is the online table's.
     ASSERT_TRUE(answer);
-    EXPECT_NE(answer->param, SVR_RESULT_OK);
+    EXPECT_EQ(answer->param, SVR_RESULT_OK);
+    EXPECT_EQ(GameInfoModel::Get()->getSitDownInfo().nAreaID, ZONE_ONLINE);
     tick(20);
     EXPECT_EQ(std::ranges::count(posted, MSG_SIT_DOWN_RESULT, &Posted::id), 1);
 }

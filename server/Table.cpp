@@ -1,0 +1,551 @@
+#include "server/Table.h"
+
+#include <algorithm>
+
+#include "net/proto/PlayProto.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/messages/Announce.h"
+#include "rules/messages/OnlineMessages.h"
+#include "rules/messages/Requests.h"
+
+namespace practice {
+namespace {
+
+using namespace TarenCommProto;
+using namespace TarenZoneProto;
+using namespace TarenPlayProto;
+
+constexpr uint32_t kComputerUins[] = {1, 2, 3, 4, 5, 6};
+
+/// However far the clock jumps, one step runs no more than this many timers.
+constexpr int kMostTimersPerStep = 10'000;
+
+kesh::Bytes bytesOf(const GameBytes& message) {
+    return {message.begin(), message.end()};
+}
+
+/// The cards on the table in the trick being played, by seat.
+OpenTrick openTrick(const Board& board) {
+    OpenTrick open;
+    if (board.state() != TableState::Play) return open;
+    for (const PlayEntry& entry : board.data().getCurrentTrick()) open.cards[entry.seat] = entry.card;
+    return open;
+}
+
+/// Whether the dummy's hand lies open: from the opening lead on.
+bool isDummyShown(const Board& board) {
+    return board.state() == TableState::Play &&
+           (board.data().getRound() > 1 || !board.data().getCurrentTrick().empty());
+}
+
+std::vector<tagTRICKINFO> finishedTricks(const Board& board) {
+    std::vector<tagTRICKINFO> tricks;
+    if (board.state() != TableState::Play) return tricks;
+    for (int number = 1; number < board.data().getRound(); ++number) {
+        const Trick trick = board.data().getCallPocker(number);
+        tagTRICKINFO info{.leader = trick.front().seat,
+                          .winner = winnerOf(trick, board.data().getTrumps()).seat};
+        for (const PlayEntry& entry : trick) info.cards[entry.seat] = entry.card;
+        tricks.push_back(info);
+    }
+    return tricks;
+}
+
+}  // namespace
+
+Table::Table(TableHost& host, Place place, std::string password, RandomSource random, Millis now)
+    : m_host(host),
+      m_place(place),
+      m_password(std::move(password)),
+      m_random(random),
+      m_deck(random),
+      m_board(static_cast<Compass>(random(kSeatCount))),
+      m_now(now) {}
+
+// Who is where
+
+std::optional<SeatId> Table::seatOf(uint32_t uin) const {
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind != SeatKind::Empty && m_seats[seat].uin == uin) return seat;
+    }
+    return std::nullopt;
+}
+
+bool Table::isViewer(uint32_t uin) const {
+    return std::ranges::any_of(m_viewers, [&](const Viewer& viewer) { return viewer.uin == uin; });
+}
+
+bool Table::hasPerson() const {
+    return std::ranges::any_of(m_seats, [](const Seat& seat) { return seat.kind == SeatKind::Person; });
+}
+
+bool Table::hasResident() const {
+    return std::ranges::any_of(m_seats, [](const Seat& seat) { return seat.kind == SeatKind::Resident; });
+}
+
+std::optional<SeatId> Table::seatForNewcomer() const {
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind == SeatKind::Empty) return seat;
+    }
+    if (isRunning()) return std::nullopt;
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind == SeatKind::Computer) return seat;
+    }
+    return std::nullopt;
+}
+
+GameState::TUserGameState Table::whereIs(uint32_t uin) const {
+    GameState::TUserGameState where{
+        .iZoneID = m_place.zone, .iRoomID = m_place.room, .iTableID = m_place.table};
+    if (seatOf(uin)) {
+        where.eGameState = isRunning() ? GameState::GAME_STATE_PLAYING : GameState::GAME_STATE_WAITING;
+    } else if (isViewer(uin)) {
+        where.eGameState = GameState::GAME_STATE_WATCHING;
+    } else {
+        return {};
+    }
+    return where;
+}
+
+bool Table::isComputerPlayed(SeatId seat) const {
+    return m_seats[seat].kind != SeatKind::Person || m_seats[seat].autoPlay;
+}
+
+E_PLAYER_STATUS Table::statusOf(const Seat& seat) const {
+    if (!seat.present) return PLAYER_STATUS_OFFLINE;
+    if (isRunning()) return PLAYER_STATUS_PLAYING;
+    return seat.ready ? PLAYER_STATUS_READY : PLAYER_STATUS_SEATED;
+}
+
+TPlayerInfo Table::recordOf(SeatId seat) const {
+    TPlayerInfo record = m_host.profile(m_seats[seat].uin);
+    record.nSeatID = seat;
+    record.ePlayerStatus = statusOf(m_seats[seat]);
+    return record;
+}
+
+TPlayerInfo Table::viewerRecord(const Viewer& viewer) const {
+    TPlayerInfo record = m_host.profile(viewer.uin);
+    record.nSeatID = viewer.seat;
+    record.ePlayerStatus = PLAYER_STATUS_SEATED;
+    return record;
+}
+
+std::vector<uint32_t> Table::everyone() const {
+    std::vector<uint32_t> uins;
+    for (const Seat& seat : m_seats) {
+        if (seat.kind == SeatKind::Person) uins.push_back(seat.uin);
+    }
+    for (const Viewer& viewer : m_viewers) uins.push_back(viewer.uin);
+    return uins;
+}
+
+// Telling the table
+
+void Table::sendGame(uint32_t uin, GameBytes bytes) {
+    m_host.send(uin, Answer{SVRCMD_GAME_EVENT, kesh::encode(TGameEvent{.vecGameMsg = bytesOf(bytes)})});
+}
+
+template <class Message>
+void Table::tellAll(const Message& message) {
+    const GameBytes bytes = encodeGameMsg(message);
+    for (const uint32_t uin : everyone()) sendGame(uin, bytes);
+}
+
+void Table::tellRoom(E_ROOM_EVENT type, int seat, const kesh::Bytes& payload, uint32_t except) {
+    const TRoomEvent event{.nEventType = type, .nSeatID = static_cast<int16_t>(seat), .vecPayload = payload};
+    for (const uint32_t uin : everyone()) {
+        if (uin != except) m_host.send(uin, Answer{SVRCMD_ROOM_EVENT, kesh::encode(event)});
+    }
+}
+
+void Table::announceSeated(SeatId seat, uint32_t except) {
+    tellRoom(ROOM_EVENT_JOINED, seat, kesh::encode(TNotifyPlayerAdd{.stPlayerInfo = recordOf(seat)}), except);
+}
+
+void Table::announceLeft(int seat, uint32_t uin) {
+    const TNotifySeat notice{.nSeatID = static_cast<int16_t>(seat), .tUserID = m_host.profile(uin).tUserID};
+    tellRoom(ROOM_EVENT_LEFT, seat, kesh::encode(notice), uin);
+}
+
+// Coming and going
+
+void Table::seatPerson(uint32_t uin, SeatId seat) {
+    Seat& place = m_seats.at(seat);
+    if (place.kind == SeatKind::Computer) {
+        const uint32_t computer = place.uin;
+        place = {};
+        announceLeft(seat, computer);
+    }
+    // Friends' tables have no begin button before the first board: whoever sits there is ready.
+    place = {.kind = SeatKind::Person, .uin = uin, .ready = isFriendZone(m_place.zone)};
+    announceSeated(seat, uin);
+    if (!m_fillDue && hasEmptySeat()) {
+        m_fillDue = m_now + (isFriendZone(m_place.zone) ? kFriendFillDelay : kFillDelay);
+    }
+    startWhenReady();
+}
+
+void Table::seatResident(uint32_t uin) {
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind != SeatKind::Empty) continue;
+        m_seats[seat] = {.kind = SeatKind::Resident, .uin = uin, .ready = true};
+        return announceSeated(seat, uin);
+    }
+}
+
+void Table::playOnItsOwn() {
+    m_playsOnItsOwn = true;
+    fillWithComputers();
+}
+
+void Table::fillWithComputers() {
+    m_fillDue.reset();
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind == SeatKind::Empty) seatComputer(seat);
+    }
+    startWhenReady();
+}
+
+uint32_t Table::freeComputerUin() const {
+    std::vector<uint32_t> free;
+    for (const uint32_t uin : kComputerUins) {
+        if (!seatOf(uin)) free.push_back(uin);
+    }
+    return free.at(m_random(static_cast<int>(free.size())));
+}
+
+void Table::seatComputer(SeatId seat) {
+    m_seats[seat] = {.kind = SeatKind::Computer, .uin = freeComputerUin(), .ready = true};
+    announceSeated(seat, 0);
+}
+
+void Table::addViewer(uint32_t uin) {
+    const Viewer& viewer = m_viewers.emplace_back(Viewer{.uin = uin, .seat = m_nextViewerSeat++});
+    tellRoom(ROOM_EVENT_JOINED, viewer.seat,
+             kesh::encode(TNotifyPlayerAdd{.stPlayerInfo = viewerRecord(viewer)}), uin);
+}
+
+void Table::leave(uint32_t uin) {
+    const auto viewer = std::ranges::find(m_viewers, uin, &Viewer::uin);
+    if (viewer != m_viewers.end()) {
+        const int seat = viewer->seat;
+        m_viewers.erase(viewer);
+        return announceLeft(seat, uin);
+    }
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
+    if (isRunning()) return escape(*seat);
+    m_seats[*seat] = {};
+    announceLeft(*seat, uin);
+    if (hasPerson() && !m_fillDue) m_fillDue = m_now + kFillDelay;
+}
+
+bool Table::hasEmptySeat() const {
+    return std::ranges::any_of(m_seats, [](const Seat& seat) { return seat.kind == SeatKind::Empty; });
+}
+
+void Table::linkLost(uint32_t uin) {
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (!seat || !isRunning()) return leave(uin);
+    Seat& place = m_seats[*seat];
+    if (place.kind != SeatKind::Person) return;
+    place.present = false;
+    tellRoom(ROOM_EVENT_OFFLINE, *seat,
+             kesh::encode(
+                 TNotifySeat{.nSeatID = static_cast<int16_t>(*seat), .tUserID = m_host.profile(uin).tUserID}),
+             uin);
+    if (!place.autoPlay) switchAutoPlay(*seat, true);
+}
+
+void Table::comeBack(uint32_t uin) {
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
+    m_seats[*seat].present = true;
+    if (m_seats[*seat].autoPlay && isRunning()) switchAutoPlay(*seat, false);
+    announceSeated(*seat, uin);
+}
+
+TResponseSitDown Table::sitDownAnswer(uint32_t uin, E_SIT_MODE mode) const {
+    TResponseSitDown answer{.iResultID = SVR_RESULT_OK,
+                            .nAreaID = static_cast<int16_t>(m_place.zone),
+                            .nRoomID = static_cast<int16_t>(m_place.room),
+                            .nTableID = static_cast<int16_t>(m_place.table),
+                            .nMode = mode,
+                            .sPassword = m_password};
+    if (const std::optional<SeatId> seat = seatOf(uin)) answer.nSeatID = static_cast<int16_t>(*seat);
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind != SeatKind::Empty) answer.vecPlayerInfos.push_back(recordOf(seat));
+    }
+    for (const Viewer& viewer : m_viewers) {
+        if (viewer.uin == uin) answer.nSeatID = static_cast<int16_t>(viewer.seat);
+        answer.vecViewerInfos.push_back(viewerRecord(viewer));
+    }
+    return answer;
+}
+
+void Table::sendState(uint32_t uin) {
+    const auto viewer = std::ranges::find(m_viewers, uin, &Viewer::uin);
+    if (viewer != m_viewers.end()) {
+        if (std::exchange(viewer->stateSent, true)) return;
+        return sendWatcher(uin);
+    }
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (seat && isRunning()) sendReplay(uin, *seat);
+}
+
+void Table::sendReplay(uint32_t uin, SeatId seat) {
+    ReplayMsg replay{.state = m_board.state(),
+                     .cards = m_board.hand(seat).getHandPoker(),
+                     .trick = openTrick(m_board),
+                     .seatOnTurn = m_board.seatOnTurn()};
+    for (const SeatId each : kSeats) replay.handSizes[each] = m_board.hand(each).getHandCardCount();
+    sendGame(uin, encodeGameMsg(replay));
+
+    HistoryMsg history{.state = m_board.state(),
+                       .tricks = finishedTricks(m_board),
+                       .round = announceContract(m_board).round,
+                       .northSouthTricks = m_board.data().getTricksWon(COMPASS_NORTH),
+                       .eastWestTricks = m_board.data().getTricksWon(COMPASS_EAST),
+                       .north = m_board.data().getNorthUserid()};
+    for (const CallEntry& entry : m_board.data().getCalls()) history.calls.push_back(entry.call);
+    sendGame(uin, encodeGameMsg(history));
+
+    if (isDummyShown(m_board)) sendGame(uin, encodeGameMsg(announceDummy(m_board, kNoSeat)));
+    for (const SeatId each : kSeats) {
+        if (m_seats[each].autoPlay)
+            sendGame(uin, encodeGameMsg(TrusteeMsg{.seat = each, .state = TrusteeMsg::kOn}));
+    }
+}
+
+void Table::sendWatcher(uint32_t uin) {
+    WatcherMsg watcher{.state = m_board.state(), .seatOnTurn = isRunning() ? m_board.seatOnTurn() : kNoSeat};
+    if (m_turnDue && *m_turnDue > m_now) {
+        watcher.secondsLeft = static_cast<int>((*m_turnDue - m_now + Millis{999}) / Millis{1000});
+    }
+    if (isDummyShown(m_board)) watcher.dummy = m_board.dummy();
+    if (isRunning()) {
+        for (const SeatId seat : kSeats) {
+            const CardList& held = m_board.hand(seat).getHandPoker();
+            // A viewer sees what everyone at the table sees: the backs of the cards, and the dummy.
+            watcher.hands[seat] = seat == watcher.dummy ? held : CardList(held.size(), kNoCard);
+        }
+    }
+    watcher.trick = openTrick(m_board);
+    sendGame(uin, encodeGameMsg(watcher));
+}
+
+// Requests
+
+bool Table::ready(uint32_t uin) {
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (!seat || m_seats[*seat].kind != SeatKind::Person || isRunning()) return false;
+    m_seats[*seat].ready = true;
+    tellRoom(ROOM_EVENT_READY, *seat,
+             kesh::encode(
+                 TNotifySeat{.nSeatID = static_cast<int16_t>(*seat), .tUserID = m_host.profile(uin).tUserID}),
+             uin);
+    startWhenReady();
+    return true;
+}
+
+void Table::request(uint32_t uin, GameBytesView message) {
+    if (message.empty()) return;
+    if (message[0] == CMD_REQ_INFO) {
+        if (decodeGameMsg<InfoRequest>(message)) sendState(uin);
+        return;
+    }
+    const std::optional<SeatId> seat = seatOf(uin);
+    if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
+    switch (message[0]) {
+        case CMD_REQ_CALL:
+            if (const auto call = decodeGameMsg<CallRequest>(message); call && !m_seats[*seat].autoPlay) {
+                this->call(*seat, call->call, call->extra);
+            }
+            return;
+        case CMD_REQ_OUT_CARD:
+            if (const auto card = decodeGameMsg<OutCardRequest>(message); card && !m_seats[*seat].autoPlay) {
+                play(*seat, card->cards[0]);
+            }
+            return;
+        case CMD_REQ_TRUSTEE:
+            if (const auto trustee = decodeGameMsg<TrusteeRequest>(message); trustee && isRunning()) {
+                const bool on = trustee->flag == TrusteeMsg::kOn;
+                if (on != m_seats[*seat].autoPlay) switchAutoPlay(*seat, on);
+            }
+            return;
+        default: return;
+    }
+}
+
+void Table::talk(uint32_t uin, const std::string& text, const std::string& voice) {
+    const TNotifyTalkOnTable line{.lSpeakerUin = uin, .sText = text, .sVoiceName = voice};
+    for (const uint32_t listener : everyone()) {
+        m_host.send(
+            listener,
+            Answer{.command = SVRCMD_TALK_ON_TABLE, .body = kesh::encode(line), .type = MSG_TYPE_NOTIFY});
+    }
+}
+
+// The board
+
+void Table::startWhenReady() {
+    if (isRunning() || m_dealDue) return;
+    const bool allReady = std::ranges::all_of(
+        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
+    // The deal waits for the next step, so that a sit-down or ready answer goes out before it.
+    if (allReady) m_dealDue = m_now;
+}
+
+void Table::deal() {
+    const bool allReady = std::ranges::all_of(
+        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
+    if (isRunning() || !allReady) return;
+    m_deck.resetCardDealer();
+    Deal hands;
+    for (const SeatId seat : kSeats) hands[seat] = m_deck.getCards(kHandSize);
+    m_board.deal(hands);
+
+    tellAll(announceBoard(m_board));
+    for (const SeatId seat : kSeats) {
+        m_seats[seat].autoPlay = false;
+        if (m_seats[seat].kind == SeatKind::Person)
+            sendGame(m_seats[seat].uin, encodeGameMsg(announceDeal(m_board, seat)));
+    }
+    const GameBytes backs = encodeGameMsg(SendCardsMsg{.dealer = m_board.data().getFirstSendPocker()});
+    for (const Viewer& viewer : m_viewers) sendGame(viewer.uin, backs);
+    awaitTurn(Millis{0}, kFirstCallDelay);
+}
+
+void Table::call(SeatId seat, CallByte call, uint8_t extra) {
+    if (!m_board.call(seat, call, extra)) return;
+    switch (m_board.state()) {
+        case TableState::Idle: tellAll(PassedOutMsg{}); return afterBoard();
+        case TableState::Auction: tellAll(announceLastCall(m_board)); return awaitTurn(Millis{0});
+        case TableState::Play:
+            tellAll(announceLastCall(m_board));
+            tellAll(announceContract(m_board));
+            // The declarer plays the dummy's cards.
+            m_board.letPartnerPlay(m_board.dummy());
+            return awaitTurn(Millis{0});
+    }
+}
+
+void Table::play(SeatId seat, CardByte card) {
+    if (!m_board.play(seat, card)) return;
+    const std::size_t cardsInTrick = m_board.data().getCurrentTrick().size();
+    if (m_board.data().getRound() == 1 && cardsInTrick == 1) tellAll(announceDummy(m_board, kNoSeat));
+    tellAll(announceLastCard(m_board));
+    if (m_board.isPlayedOut()) {
+        m_turnDue = m_now + kResultDelay;
+    } else {
+        awaitTurn(cardsInTrick == 0 ? kTrickPause : Millis{0});
+    }
+}
+
+void Table::switchAutoPlay(SeatId seat, bool on) {
+    m_seats[seat].autoPlay = on;
+    tellAll(TrusteeMsg{.seat = seat, .state = on ? TrusteeMsg::kOn : 0});
+    if (isRunning() && m_board.seatToAct() == seat) awaitTurn(Millis{0});
+}
+
+void Table::awaitTurn(Millis pause, Millis computerDelay) {
+    // Nobody has a choice in the last trick, so it plays itself.
+    const bool lastTrick =
+        m_board.state() == TableState::Play && m_board.data().getRound() == kTricksPerBoard;
+    if (lastTrick) {
+        m_turnDue = m_now + pause;
+    } else {
+        m_turnDue = m_now + pause + (isComputerPlayed(m_board.seatToAct()) ? computerDelay : kTurnLimit);
+    }
+}
+
+void Table::onTurnDue() {
+    if (m_board.state() == TableState::Play && m_board.isPlayedOut()) return finishBoard();
+    if (!isRunning()) return;
+    const SeatId acting = m_board.seatToAct();
+    const bool lastTrick =
+        m_board.state() == TableState::Play && m_board.data().getRound() == kTricksPerBoard;
+    const bool isPerson = m_seats[acting].kind == SeatKind::Person;
+    // A person whose time ran out is played for until they take over again.
+    if (isPerson && !m_seats[acting].autoPlay && !lastTrick) switchAutoPlay(acting, true);
+    if (m_board.state() == TableState::Auction) {
+        call(acting, isPerson ? CALL_PASS : chooseCall(m_board), 0);
+    } else {
+        play(acting, isPerson ? chooseCardOnTimeOut(m_board) : chooseCard(m_board));
+    }
+}
+
+void Table::finishBoard() {
+    const TCMD_NOTIFY_MONEY_SCORE result = announceResult(m_board);
+    tellAll(result);
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind != SeatKind::Person) continue;
+        const int points = result.adjustedScores[seat];
+        m_host.record(m_seats[seat].uin,
+                      points > 0   ? Outcome::Win
+                      : points < 0 ? Outcome::Loss
+                                   : Outcome::Draw,
+                      points);
+    }
+    m_board.finish();
+    afterBoard();
+}
+
+void Table::afterBoard() {
+    m_turnDue.reset();
+    // Those whose link went during the board leave with it.
+    for (const SeatId seat : kSeats) {
+        Seat& place = m_seats[seat];
+        if (place.kind != SeatKind::Person || place.present) continue;
+        const uint32_t uin = place.uin;
+        place = {};
+        announceLeft(seat, uin);
+    }
+    const bool nobodyPresses = isFriendZone(m_place.zone) || m_playsOnItsOwn;
+    for (const SeatId seat : kSeats) {
+        Seat& place = m_seats[seat];
+        if (place.kind != SeatKind::Person) continue;
+        place.autoPlay = false;
+        place.ready = nobodyPresses;
+        // Their points and counts have changed.
+        announceSeated(seat, place.uin);
+    }
+    if (hasPerson() && hasEmptySeat() && !m_fillDue) m_fillDue = m_now + kFillDelay;
+    if (nobodyPresses) m_dealDue = m_now + kNextBoardDelay;
+}
+
+void Table::escape(SeatId seat) {
+    const uint32_t uin = m_seats[seat].uin;
+    const bool wasDummy = m_board.state() == TableState::Play && seat == m_board.dummy();
+    m_host.record(uin, Outcome::Escape, -kEscapePenalty);
+    m_seats[seat] = {};
+    announceLeft(seat, uin);
+    tellAll(EscapeMsg{.seat = seat, .points = kEscapeCompensation});
+    seatComputer(seat);
+    // The declarer plays the dummy's cards anyway; any other seat's leaving ends the board.
+    if (wasDummy) return;
+    for (const Seat& place : m_seats) {
+        if (place.kind == SeatKind::Person) m_host.record(place.uin, Outcome::None, kEscapeCompensation);
+    }
+    m_board.reset();
+    afterBoard();
+}
+
+void Table::step(Millis now) {
+    for (int fired = 0; fired < kMostTimersPerStep; ++fired) {
+        std::optional<Millis>* next = nullptr;
+        for (std::optional<Millis>* due : {&m_fillDue, &m_dealDue, &m_turnDue}) {
+            if (*due && **due <= now && (!next || **due < **next)) next = due;
+        }
+        if (!next) break;
+        m_now = **next;
+        next->reset();
+        if (next == &m_fillDue) fillWithComputers();
+        if (next == &m_dealDue) deal();
+        if (next == &m_turnDue) onTurnDue();
+    }
+    m_now = now;
+}
+
+}  // namespace practice
