@@ -40,6 +40,7 @@ enum MsgId : int32_t {
     MSG_SWITCH_ACCOUNT = 1324,
     MSG_APP_FOREGROUND = 1340,
     MSG_NQ_NOT_INSTALLED = 1341,
+    MSG_CHAT_PANEL_CLOSED = 1401,  // which nothing reads
 
     // Players and friends
     MSG_PLAYER_INFO_UPDATED = 1321,

@@ -6,6 +6,7 @@
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/table/ChatScene.h"
 #include "ui/Widgets.h"
 #include "util/Utils.h"
 
@@ -15,7 +16,10 @@ bool SingleGameScene::init() {
     if (!initTable("RoomUI/GameLayer.ExportJson", "game_bg_xlch.png")) return false;
     onTap(getNodeByName("Button_begin"), [this] { startGame(); });
     onTap(getNodeByName("Button_sit"), [this] { takeFreeSeat(); });
-    onTap(getNodeByName("Button_invite"), [this] { askToInvite(); });
+    onTap(getNodeByName("Button_invite"), [this] {
+        ChatScene::hideChatPanel(this);
+        askToInvite();
+    });
     offer(getNodeByName("Button_invite"), !isSingleGame());
     offer(getNodeByName("Button_email"), MatchInfoModel::Get()->isResultReceived);
     return true;

@@ -5,6 +5,7 @@
 #include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/table/ChatDisplay.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Widgets.h"
 
@@ -50,6 +51,7 @@ int TableScene::execute(Msg* msg) {
             if (LoginModel::Get()->isMe(msg->param)) startWatching();
             return 0;
         case MSG_BACK_TO_LOBBY: gotoHall(true); break;
+        case MSG_TABLE_CHAT: showChatMsg(*msg); break;
 
         case MSG_NETWORK_LOST: onNetworkLost(); break;
         case MSG_LOGIN_STARTED: m_reconnection.checkLogining(); break;
@@ -145,6 +147,9 @@ void TableScene::onPlayerLeft(const Msg& msg) {
     if (!isAboutMySeat(msg)) {
         m_seats.updatePlayers();
         updateOtherControlView();
+        // A line of someone who has gone would stand beside the next player's head.
+        if (const ViewId view = viewOf(static_cast<int32_t>(msg.param)); view != VIEW_BOTTOM)
+            ChatDisplay::showPanel(this, 0, 0, view, "");
         return showSitDownBtn();
     }
     GameInfoModel::Get()->clearAllInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -149,6 +150,12 @@ private:
     void checkLogined(int result);
     void resumeGame();
 
+    // TableChat.cpp
+    void showChatMsg(const Msg& msg);
+    void showChatLine(int64_t speaker, const std::string& text);
+    void showViewerLine(const std::string& line);
+    void showNextBanner();
+
     // TableControls.cpp
     void hookButtons();
     void showGameMenuUI();
@@ -201,4 +208,6 @@ private:
     bool m_wasSeated = false;
     /// The table is gone, and a dialog says so until the player leaves.
     bool m_isOver = false;
+    /// Viewers' lines that wait for the one across the top to go.
+    std::deque<engine::RefPtr<engine::Widget>> m_banners;
 };
