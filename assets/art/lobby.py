@@ -1,9 +1,10 @@
-"""The lobby: its cloth, the emblem, the mode cards, the bars and their buttons, the pop-ups' trimmings, and the
-glint that runs over a mode card."""
+"""The lobby: its cloth, the emblem, the mode cards, the bars and their buttons, the friend list's rows, the
+pop-ups' trimmings, and the glint that runs over a mode card."""
 
 from kit import cards
+from kit.icons import icon
 from kit.marks import CLUBS, DIAMONDS, HEARTS, SPADES, flat_flower, flower, gold_title, pip
-from kit.palette import GOLD, GOLD_LEAF, GREYED, PANEL, SHADOW, WHITE, blend, darker
+from kit.palette import GOLD, GOLD_LEAF, GREYED, PANEL, SHADOW, WHITE, blend, darker, lighter
 from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, button, felt, round_button
 from kit.svg import circle, group, linear, path, place, radial, rect, shadow, stop, stroke, svg
 
@@ -28,6 +29,12 @@ def pictures():
             yield f"lobby/{name}{state}.png", round_button(name, state)
         yield f"lobby/bar_button{state}.png", svg(240, 64, bar_button(state))
         yield f"lobby/check{state}.png", svg(48, 48, check_box(state, False))
+        yield f"lobby/page{state}.png", svg(240, 56, page_button(state))
+    yield "lobby/friend_row.png", svg(96, 88, friend_row())
+    yield "lobby/points_badge.png", svg(76, 26, points_badge())
+    for way, turn in (("up", 0), ("down", 180)):
+        yield f"lobby/arrow_{way}.png", svg(28, 28, place(14, 14, chevron(), rotate=turn))
+    yield "lobby/invite_mark.png", svg(72, 72, invite_mark())
     yield "lobby/check_on.png", svg(48, 48, check_box(NORMAL, True))
 
 
@@ -97,3 +104,34 @@ def check_box(state, ticked):
     box = rect(6, 6, 36, 36, 7, fill=inside) + rect(6, 6, 36, 36, 7, **stroke(ink, 2))
     tick = path("M14 24L21 31L35 15", **stroke(GOLD_LEAF[1], 4.5)) if ticked else ""
     return group(box, tick)
+
+
+def friend_row():
+    """A friend's row in the list: a little lighter than the panel, so that rows part without lines."""
+    return group(rect(1, 1, 94, 86, 14, fill=blend(PANEL, WHITE, 0.06)),
+                 rect(1, 1, 94, 86, 14, **stroke(GOLD, 1, 0.12)))
+
+
+def points_badge():
+    """Lies under a friend's head, with the points on it."""
+    return group(rect(1, 1, 74, 24, 12, fill=darker(PANEL, 0.35), filter=shadow(0.8, 0.8, 0.4)),
+                 rect(1, 1, 74, 24, 12, **stroke(GOLD, 1, 0.7)))
+
+
+def page_button(state):
+    """Turns the friend list's pages: quiet, so that the friends stand out."""
+    fill, edge = {NORMAL: (blend(PANEL, WHITE, 0.05), 0.55), PRESSED: (blend(PANEL, GOLD, 0.3), 0.9),
+                  DISABLED: (blend(PANEL, GREYED[1], 0.2), 0.25)}[state]
+    return group(rect(2, 2, 236, 52, 26, fill=fill),
+                 rect(2, 2, 236, 52, 26, **stroke(GREYED[0] if state == DISABLED else GOLD, 1.5, edge)))
+
+
+def chevron():
+    return path("M-9 4L0-5L9 4", **stroke(GOLD, 3.5))
+
+
+def invite_mark():
+    """The invitation row's sign: someone joining, in a gold ring."""
+    return group(circle(36, 36, 32, fill=linear(lighter(PANEL, 0.1), PANEL), filter=shadow(1.2, 1.2, 0.5)),
+                 circle(36, 36, 31, **stroke(linear(*GOLD_LEAF), 2.5)),
+                 icon("invite", 37, 36, GOLD, scale=1.15))

@@ -48,6 +48,9 @@ HostOptions HostOptions::parse(int argc, char** argv, const ExtraOption& extra) 
             options.serverHost = host;
             options.serverPort = parseNumber<uint16_t>(port).value_or(0);
             require<BadOption>(!host.empty() && options.serverPort > 0, "--server takes HOST:PORT.");
+        } else if (name == "--invite") {
+            options.invitation = value;
+            require<BadOption>(!value.empty(), "--invite takes the text of an invitation.");
         } else {
             require<BadOption>(extra && extra(name, value), "Cannot make sense of the option " + name + ".");
         }

@@ -20,4 +20,7 @@ struct HostOptions {
     int player = 1;
     std::string serverHost;  ///< empty for the one in the settings
     uint16_t serverPort = 0;
+    /// A friend's invitation, "uin-platform-zone-room-password-table", that wakes the game once it has
+    /// started.
+    std::string invitation;
 };

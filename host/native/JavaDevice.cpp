@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kDevice = "com/marnet/halvo/desktop/Device";
 constexpr const char* kTicker = "com/marnet/halvo/desktop/Ticker";
+constexpr const char* kSdkControl = "com/marnet/pelm/desktop/SdkControl";
+/// The platform whose app hands over an invitation as it stands: the chat app, as its message ext.
+constexpr int kChatApp = 1;
 
 // A small VM that starts fast, leaves signals and standard output to us, and writes no files.
 constexpr const char* kVmOptions[] = {"-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",     "-Xmx32m", "-Xrs",
@@ -56,6 +59,13 @@ JavaDevice::JavaDevice(const HostOptions& options, Time time, std::vector<std::s
     require(start.run(builtFile("lib/libduoduo.so"), static_cast<int>(options.size.width),
                       static_cast<int>(options.size.height), options.player, time == Time::Real),
             "The Java half could not load the game.");
+    // As if the player had opened a friend's invitation in the chat app, as their own account.
+    if (!options.invitation.empty()) {
+        const std::string account = "player-" + std::to_string(options.player);
+        require(jni::StaticCall(m_vm, {kSdkControl, "wakeUp", "(IILjava/lang/String;Ljava/lang/String;)V"})
+                    .run(kChatApp, 0, account, options.invitation),
+                "The invitation could not be handed to the game.");
+    }
 }
 
 JavaDevice::~JavaDevice() {

@@ -5,10 +5,13 @@
 #include "engine/scene/Director.h"
 #include "net/session/MsgSDK.h"
 #include "platform/ZvPlatform.h"
+#include "scenes/common/FriShareScene.h"
+#include "scenes/common/ProfileRoutes.h"
 #include "scenes/common/SettingScene.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/LogoScene.h"
 #include "scenes/lobby/StartScene.h"
+#include "scenes/table/ChatScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/MsgDispatcher.h"
 #include "ui/Routes.h"
@@ -40,6 +43,9 @@ void fillRoutes() {
     routes.openLobby = [] { Director::getInstance().replaceScene(StartScene::create()); };
     routes.openLogin = [](const std::string& errorText) { LoginScene::open(errorText); };
     routes.openTable = [](ZoneId zone) { Director::getInstance().replaceScene(createTable(zone)); };
+    routes.openJoinedTable = [](ZoneId zone, bool) {
+        if (zone != ZONE_CONTEST) Director::getInstance().replaceScene(createTable(zone));
+    };
     routes.openSettings = [](BaseScene& owner, bool isBoardRunning) {
         SettingScene* settings = SettingScene::create(true);
         addPopUp(owner, settings);
@@ -49,6 +55,22 @@ void fillRoutes() {
     };
     routes.openHelp = [](BaseScene& owner) { addPopUp(owner, HelpNewScene::create()); };
     routes.openFeedback = [](BaseScene& owner) { addPopUp(owner, FeedBackScene::create()); };
+    routes.openChat = [](BaseScene& owner) { ChatScene::showChatPanel(&owner, ""); };
+    fillProfileRoutes(routes);
+    routes.openBoardShare = &FriShareScene::openBoardShare;
+}
+
+/// From the top down, a pop-up's own pop-ups before it, as the share pop-up of a result screen is. True
+/// when one took the key.
+bool offerBackKeyToPopUps(BaseScene& parent) {
+    // A copy, since a pop-up may close itself or another and still leave the key to those below.
+    for (Node* child : Node::Children(parent.getChildren().rbegin(), parent.getChildren().rend())) {
+        auto* popUp = dynamic_cast<BaseScene*>(child);
+        if (!popUp || popUp->getParent() != &parent) continue;
+        if (offerBackKeyToPopUps(*popUp)) return true;
+        if (popUp->getParent() == &parent && popUp->onKeyBackReleased() != 0) return true;
+    }
+    return false;
 }
 
 // After the session has started, since the SDK may hand the login driver a login that waited for it.
@@ -83,10 +105,5 @@ void GameCtr::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     auto* scene = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene());
     if (keyCode != EventKeyboard::KeyCode::Back || !scene) return;
 
-    // A copy, since a pop-up may close itself or another and still leave the key to those below.
-    for (Node* child : Children(scene->getChildren().rbegin(), scene->getChildren().rend())) {
-        auto* popUp = dynamic_cast<BaseScene*>(child);
-        if (popUp && popUp->getParent() == scene && popUp->onKeyBackReleased() != 0) return;
-    }
-    scene->onKeyBackReleased();
+    if (!offerBackKeyToPopUps(*scene)) scene->onKeyBackReleased();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/proto/CommProto.h"
+#include "net/proto/FriendsProto.h"
 #include "rules/BoardOutcome.h"
 #include "rules/ZoneId.h"
 
@@ -42,6 +43,10 @@ struct Routes {
     std::function<void()> openContestCentre = [] {};
     /// The contest table of a contest that the player was away from; it asks the server for the board.
     std::function<void()> resumeContestTable = [] {};
+    /// The table of a friend that the lobby has joined, as a player or as a viewer. The sit-down answer is in
+    /// the table model already, and the server sends the table's state of itself, so the table asks for
+    /// nothing.
+    std::function<void(ZoneId, bool isSeated)> openJoinedTable = [](ZoneId, bool) {};
 
     /// Adds the share pop-up to its owner, at `kDialogZOrder`.
     std::function<void(BaseScene& owner, const BoardShare&)> openBoardShare = [](auto&, auto&) {};
@@ -56,6 +61,9 @@ struct Routes {
     /// A player's profile, with what can be done about them if `withActions`.
     std::function<void(BaseScene& owner, const TarenCommProto::TPlayerInfo& player, bool withActions)>
         openPlayerPanel = [](auto&, auto&, bool) {};
+    /// A friend's profile, from their row of the list; it asks for the rest of their record.
+    std::function<void(BaseScene& owner, const TarenZoneProto::TGameFriendInfo& friendInfo)> openFriendPanel =
+        [](auto&, auto&) {};
     /// The table's chat.
     std::function<void(BaseScene& owner)> openChat = [](auto&) {};
     /// The player's own profile, at `kDialogZOrder`; it reports DLG_EVT_PROFILE_CLOSED.

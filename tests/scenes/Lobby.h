@@ -32,6 +32,10 @@ protected:
             owner.addChild(engine::create<BaseScene>());
             went("player " + player.sName + " " + std::to_string(player.lPoints));
         };
+        routes.openFriendPanel = [this](BaseScene& owner, const TarenZoneProto::TGameFriendInfo& friendInfo) {
+            owner.addChild(engine::create<BaseScene>());
+            went("player " + friendInfo.sNickName + " " + std::to_string(friendInfo.lPoints));
+        };
         routes.openContestMail = [this](BaseScene&, const std::string& nick, const std::string&, uint32_t uin,
                                         const std::string&) {
             went("mail " + nick + " " + std::to_string(uin));

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Actions.h"
 #include "net/IAccount.h"
+#include "net/models/GameInfoModel.h"
 #include "net/models/InviteModel.h"
 #include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
@@ -124,7 +125,8 @@ void StartScene::bindWidgets() {
                       getNodeByName<Text>("Label_jifen "), getNodeByName<ImageView>("ImageView_xunZhang"));
     m_profile->setUserUserInfo();
     auto* list = getNodeByName<ListView>("ListView_mid");
-    m_friends.emplace(list, getNodeByName<Text>("empty_tab1"));
+    m_friends.emplace(list, getNodeByName<Text>("empty_tab1"),
+                      [this](Ref* sender, TouchEventType type) { onListViewBtnEventCallBack(sender, type); });
     if (list) {
         list->setSelectionCallback(
             [this](Ref* sender, ListViewEventType type) { onListViewItemEvent(sender, type); });
@@ -231,7 +233,19 @@ void StartScene::onEnterTransitionDidFinish() {
                                                     "此帐号与当前游戏登录帐号不一致，是否切换该帐号登录？")) {
             addChild(question, kDialogZOrder);
         }
+        return;
     }
+    const InviteModel& invite = *InviteModel::Get();
+    if (invite.hasInviteInfo() && invite.hasInviteToGame()) joinInvitedTable();
+}
+
+void StartScene::joinInvitedTable() {
+    // One cannot sit at two tables: the one that the player may still be at is left first.
+    if (!GameInfoModel::Get()->getPlayerInfos().empty()) MsgSDK::Get()->requestLeaveTable();
+    const Invitation& invitation = InviteModel::Get()->getInviteInfo();
+    MsgSDK::Get()->requestSitTableWithID(invitation.zone, invitation.room, invitation.table,
+                                         invitation.password, invitation.platform, invitation.uin);
+    InviteModel::Get()->clearWakeupInviteInfo();
 }
 
 void StartScene::leaveFor(const std::function<void()>& openNextScene) {

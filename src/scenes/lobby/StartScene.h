@@ -63,6 +63,9 @@ protected:
     void onEnterTransitionDidFinish() override;
 
 private:
+    /// How long the server has to answer for a page of friends.
+    static constexpr float kSecondsForFriends = 10;
+
     // Coming in
     /// Each lobby starts with empty caches, so that what earlier screens loaded can go.
     static void purgeCaches();
@@ -83,7 +86,13 @@ private:
     void returnToGame();
     void checkGameReplay();
     void checkSitdownState(int result);
+    /// Into the table of the friend whom the player has joined, or was invited to.
+    void enterJoinedTable();
     void requestRanksInfo(bool);
+    /// A friend list that the server has not answered in time stays as it is.
+    void CheckFriendRankListIsEmpty(float);
+    /// Sits down at the table of the invitation that woke the app.
+    void joinInvitedTable();
     void showContestMail();
 
     // Controls
@@ -103,6 +112,8 @@ private:
     void onGuestLoginPrompt(int result);
     void askToInvite();
     void sendInvitation(int event);
+    /// Follows or watches the friend at that place in the list: the server says which it is.
+    void joinFriend(int index);
     /// Adds what the route opens, and keeps it.
     void keepPopUp(engine::RefPtr<BaseScene>& slot, const std::function<void()>& open);
     static void removePanel(engine::RefPtr<BaseScene>& slot);

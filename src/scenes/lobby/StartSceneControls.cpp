@@ -30,11 +30,6 @@ constexpr float kScaleSeconds = 0.5f;
 constexpr float kSwollenScale = 1.2f;
 constexpr float kReleasedScale = 0.8f;
 
-// The tags of the friend list's rows, and of the invitation row's two controls.
-constexpr int kFriendRowTag = 1000;
-constexpr int kInviteButtonTag = 6;
-constexpr int kInviteImageTag = 7;
-
 bool isModeButton(const std::string& name) {
     return name == "Button_begin" || name == "Button_danjichang" || name == "Button_match";
 }
@@ -204,22 +199,15 @@ void StartScene::onListViewItemEvent(Ref* sender, ListViewEventType type) {
     Widget* row = list ? list->getItem(list->getSelectedIndex()) : nullptr;
     if (!row) return;
     const auto& friends = FriendsInfoModel::Get()->getFriendsInfo().vecFriends;
-    const int index = row->getTag() - kFriendRowTag;
+    const int index = LobbyFriendPanel::friendOfRow(row->getTag());
     if (index < 0 || index >= static_cast<int>(friends.size())) return;
 
     const TarenZoneProto::TGameFriendInfo& chosen = friends[static_cast<std::size_t>(index)];
     // Some friends' panels may stay beside another player's.
     if (!chosen.bFriendFlag7) removePanel(m_pOtherInfo);
     removePanel(m_pPlayerInfo);
-    TarenCommProto::TPlayerInfo player;
-    player.tUserID.uUin = chosen.uUin;
-    player.tUserID.sOpenID = chosen.sOpenID;
-    player.tUserID.iOpenPlatType = chosen.iOpenPlatType;
-    player.sName = chosen.sNickName;
-    player.sHeadUrl = chosen.sHeadUrl;
-    player.lPoints = chosen.lPoints;
     SoundManager::getInstance()->playShow();
-    keepPopUp(m_pPlayerInfo, [&] { Routes::get().openPlayerPanel(*this, player, true); });
+    keepPopUp(m_pPlayerInfo, [&] { Routes::get().openFriendPanel(*this, chosen); });
     if (m_pPlayerInfo) m_pPlayerInfo->setZOrder(kPlayerPanelZOrder);
 }
 
@@ -228,7 +216,31 @@ void StartScene::onListViewBtnEventCallBack(Ref* sender, TouchEventType type) {
     if (!widget || type != TouchEventType::Ended) return;
     removePanel(m_pOtherInfo);
     removePanel(m_pPlayerInfo);
-    if (widget->getTag() == kInviteButtonTag || widget->getTag() == kInviteImageTag) askToInvite();
+    switch (const int tag = widget->getTag()) {
+        case LobbyFriendPanel::kPageUpTag: return m_friends->pageUp();
+        case LobbyFriendPanel::kPageDownTag:
+            m_friends->pageDown();
+            if (m_friends->isAwaitingPage())
+                scheduleOnce(&StartScene::CheckFriendRankListIsEmpty, kSecondsForFriends);
+            return;
+        case LobbyFriendPanel::kInviteButtonTag:
+        case LobbyFriendPanel::kInviteImageTag: return askToInvite();
+        default:
+            if (const int index = LobbyFriendPanel::friendOfButton(tag); index >= 0) joinFriend(index);
+    }
+}
+
+void StartScene::joinFriend(int index) {
+    // A copy, which the join request cannot change under it.
+    const std::vector<TarenZoneProto::TGameFriendInfo> friends =
+        FriendsInfoModel::Get()->getFriendsInfo().vecFriends;
+    if (index < 0 || index >= static_cast<int>(friends.size())) return;
+    const TarenZoneProto::TGameFriendInfo& chosen = friends[static_cast<std::size_t>(index)];
+    const GameState::TUserGameState& where = chosen.stState.stUserGameState;
+    MsgSDK::Get()->requestJoinTable(static_cast<int16_t>(where.iZoneID), static_cast<int16_t>(where.iRoomID),
+                                    static_cast<int16_t>(where.iTableID), chosen.iOpenPlatType, chosen.uUin);
+    // The sit-down answer says whether the player sits or looks on.
+    GameInfoModel::Get()->followedUin = chosen.uUin;
 }
 
 void StartScene::sendInvitation(int event) {

@@ -38,7 +38,10 @@ int StartScene::execute(Msg* msg) {
         case MSG_SDK_LOGIN_RESULT: m_reconnection.checkPelmAuth(static_cast<SdkFlag>(msg->param)); break;
         case MSG_NETWORK_LOST: checkNetworkError(0); break;
         case MSG_PLAYER_INFO_UPDATED: m_profile->setUserUserInfo(); break;
-        case MSG_FRIENDS_UPDATED: m_friends->onFriendsUpdated(); break;
+        case MSG_FRIENDS_UPDATED:
+            unschedule(&StartScene::CheckFriendRankListIsEmpty);
+            m_friends->onFriendsUpdated();
+            break;
         case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
         case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
         case MSG_FRIENDS_LEVEL_RANK_UPDATED:
@@ -98,8 +101,8 @@ void StartScene::checkGameReplay() {
 }
 
 void StartScene::checkSitdownState(int result) {
-    // Joining a friend's table, which is what a sit-down from the lobby is for, succeeds at the table.
-    if (result == SVR_RESULT_OK) return;
+    // A sit-down from the lobby joins a friend's table, or the one of an invitation.
+    if (result == SVR_RESULT_OK) return enterJoinedTable();
     if (result != SVR_RESULT_TABLE_FULL) requestRanksInfo(false);
     m_pDialog.close();
     const char* text = result == SVR_RESULT_GAME_DISSOLVED ? "对局已解散！"
@@ -108,8 +111,24 @@ void StartScene::checkSitdownState(int result) {
     showMessage(text);
 }
 
+void StartScene::enterJoinedTable() {
+    const TarenZoneProto::TResponseSitDown answer = GameInfoModel::Get()->getSitDownInfo();
+    const auto zone = static_cast<ZoneId>(answer.nAreaID);
+    BaseGame::zoneID = zone;
+    // A contest's table is only for the friend whom the player follows there.
+    if (zone == ZONE_CONTEST && !isFollowing()) return;
+    const bool isSeated = GameInfoModel::Get()->getMyPlayerInfo() != nullptr;
+    leaveFor([zone, isSeated] { Routes::get().openJoinedTable(zone, isSeated); });
+}
+
 void StartScene::requestRanksInfo(bool) {
+    if (!LoginModel::Get()->isLoggedIn()) return;
     m_friends->requestFirstPage();
+    scheduleOnce(&StartScene::CheckFriendRankListIsEmpty, kSecondsForFriends);
+}
+
+void StartScene::CheckFriendRankListIsEmpty(float) {
+    m_friends->onPageOverdue();
 }
 
 void StartScene::showContestMail() {
