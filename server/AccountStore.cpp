@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -50,18 +49,10 @@ FolderLock::~FolderLock() {
 }
 
 AccountStore::AccountStore(fs::path folder) : m_lock(folder), m_file(folder / kFileName) {
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) {
-        if (!fs::exists(m_file)) return;
-        throw std::runtime_error("cannot read " + m_file.string());
-    }
-    try {
-        const json file = json::parse(in);
+    readJsonFile(m_file, [&](const json& file) {
         for (const json& record : file.at("accounts")) m_accounts.push_back(fromJson(record));
         m_nextUin = file.at("nextUin").get<uint32_t>();
-    } catch (const json::exception& error) {
-        throw std::runtime_error(m_file.string() + " is damaged, and was left as it is: " + error.what());
-    }
+    });
     for (const Account& account : m_accounts) m_nextUin = std::max(m_nextUin, account.uin + 1);
 }
 

@@ -1,10 +1,8 @@
 #include "server/Social.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "net/proto/LoginProto.h"
 #include "rules/ZoneId.h"
@@ -72,22 +70,14 @@ TPlayerInfo residentPlayerInfo(const Resident& resident, const std::string& http
 // The relations
 
 Relations::Relations(const fs::path& folder) : m_file(folder / kFileName) {
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) {
-        if (!fs::exists(m_file)) return;
-        throw std::runtime_error("cannot read " + m_file.string());
-    }
-    try {
-        const json file = json::parse(in);
+    readJsonFile(m_file, [&](const json& file) {
         for (const json& pair : file.at("follows")) {
             const std::pair entry{pair.at(0).get<uint32_t>(), pair.at(1).get<uint32_t>()};
             if (m_follows.insert(entry).second) m_followOrder.push_back(entry);
         }
         for (const json& pair : file.at("blocks"))
             m_blocks.insert({pair.at(0).get<uint32_t>(), pair.at(1).get<uint32_t>()});
-    } catch (const json::exception& error) {
-        throw std::runtime_error(m_file.string() + " is damaged, and was left as it is: " + error.what());
-    }
+    });
 }
 
 std::vector<uint32_t> Relations::followed(uint32_t who) const {
