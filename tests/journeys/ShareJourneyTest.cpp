@@ -7,6 +7,7 @@
 #include "journeys/TablePlayer.h"
 #include "scenes/common/FriShareScene.h"
 #include "support/Notation.h"
+#include "support/PixelDifference.h"
 #include "support/PresetFile.h"
 
 namespace fs = std::filesystem;
@@ -53,20 +54,6 @@ protected:
         return found;
     }
 
-    /// The mean difference of the channels over a box of window pixels, from 0 to 255.
-    static double difference(const Bitmap& one, const Bitmap& other, const Rect& box) {
-        double sum = 0;
-        long count = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.maxY()); ++y) {
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.maxX()); ++x) {
-                const Color3B a = one.at(x, y).rgb(), b = other.at(x, y).rgb();
-                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-                count += 3;
-            }
-        }
-        return count ? sum / count : 255;
-    }
-
     const TempFolder data;
     const fs::path outbox = fs::path(data.path()) / "pelm/outbox";
     Driver game;
@@ -99,10 +86,10 @@ TEST_F(ShareJourney, TheMessengerGetsAPictureWithTheFooterAndNoButtons) {
     const Bitmap withFooter = shot();
     popup()->updateScreen(false);
     for (const Rect& button : {bar, close}) {
-        EXPECT_GT(difference(shared, withButtons, button), 12) << "a button is in the picture";
-        EXPECT_LT(difference(shared, withFooter, button), 5) << "the footer is not";
+        EXPECT_GT(meanDifference(shared, withButtons, button), 12) << "a button is in the picture";
+        EXPECT_LT(meanDifference(shared, withFooter, button), 5) << "the footer is not";
     }
-    EXPECT_LT(difference(shared, withButtons, card), 5);
+    EXPECT_LT(meanDifference(shared, withButtons, card), 5);
 
     // The result screen again: the friend share is used up for this result, and the circle too once sent.
     game.tap("btn_circle");

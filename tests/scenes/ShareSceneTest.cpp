@@ -13,6 +13,7 @@
 #include "net/models/PlayerInfoModel.h"
 #include "scenes/common/FriShareScene.h"
 #include "support/EngineTest.h"
+#include "support/PixelDifference.h"
 #include "support/TestAccount.h"
 #include "ui/DialogNewScene.h"
 #include "ui/MsgDispatcher.h"
@@ -93,17 +94,7 @@ protected:
 
     /// The mean difference of the two pictures' channels over the widget's box, from 0 to 255.
     double difference(const Bitmap& one, const Bitmap& other, const Widget* area) const {
-        const Rect box = director.getView()->toPixels().bounds(area->getWorldBox());
-        double sum = 0;
-        long count = 0;
-        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.maxY()); ++y) {
-            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.maxX()); ++x) {
-                const Color3B a = one.at(x, y).rgb(), b = other.at(x, y).rgb();
-                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-                count += 3;
-            }
-        }
-        return count ? sum / count : 255;
+        return meanDifference(one, other, director.getView()->toPixels().bounds(area->getWorldBox()));
     }
 
     TestAccount account;
