@@ -1,7 +1,6 @@
 // The share pop-up: what its buttons offer by login and by what was shared before, and the picture that a
 // button takes, read back from its file.
 
-#include <cmath>
 #include <filesystem>
 
 #include "core/ManageMsg.h"
