@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -103,7 +104,12 @@ Listener::~Listener() {
 }
 
 int Listener::accept() {
-    return ::accept4(m_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const int socket = ::accept4(m_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    // Answers go out at once: one written just after another would otherwise wait for the client's ack,
+    // which a client may hold back until it next has something to send.
+    const int yes = 1;
+    if (socket >= 0) ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    return socket;
 }
 
 }  // namespace practice

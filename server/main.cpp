@@ -1,4 +1,5 @@
-// practice-server --port P --http-port H --data DIR: the practice server in real time, until it is stopped.
+// practice-server --port P --http-port H --data DIR [--pace N]: the practice server, its clock N times as
+// fast as real time, until it is stopped.
 
 #include <csignal>
 #include <cstdlib>
@@ -14,18 +15,29 @@ using practice::Millis;
 volatile std::sig_atomic_t stopping = 0;
 
 constexpr const char* kUsage =
-    "usage: practice-server [--port P] [--http-port H] [--data DIR]\n"
+    "usage: practice-server [--port P] [--http-port H] [--data DIR] [--pace N]\n"
     "  the game server on 127.0.0.1:P (8080), HTTP on 127.0.0.1:H (8060); 0 picks a free port.\n"
-    "  DIR (practice-data) keeps the accounts, crash logs and feedback.\n";
+    "  DIR (practice-data) keeps the accounts, crash logs and feedback.\n"
+    "  N (1, at most 100): the server's clock runs N times as fast as real time, for tests.\n";
 
-bool readPort(std::string_view text, uint16_t& port) {
+constexpr int kFastestPace = 100;
+
+// A whole number from 0 to `most`, in decimal digits only.
+bool readNumber(std::string_view text, int most, int& number) {
     if (text.empty() || text.size() > 5) return false;
     int value = 0;
     for (const char digit : text) {
         if (digit < '0' || digit > '9') return false;
         value = value * 10 + (digit - '0');
     }
-    if (value > 65535) return false;
+    if (value > most) return false;
+    number = value;
+    return true;
+}
+
+bool readPort(std::string_view text, uint16_t& port) {
+    int value = 0;
+    if (!readNumber(text, 65535, value)) return false;
     port = static_cast<uint16_t>(value);
     return true;
 }
@@ -34,12 +46,15 @@ bool readPort(std::string_view text, uint16_t& port) {
 
 int main(int argc, char** argv) {
     practice::PracticeServer::Options options{.port = 8080, .httpPort = 8060, .dataFolder = "practice-data"};
+    int pace = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
         const bool hasValue = i + 1 < argc;
         if (flag == "--port" && hasValue && readPort(argv[i + 1], options.port)) {
             ++i;
         } else if (flag == "--http-port" && hasValue && readPort(argv[i + 1], options.httpPort)) {
+            ++i;
+        } else if (flag == "--pace" && hasValue && readNumber(argv[i + 1], kFastestPace, pace) && pace > 0) {
             ++i;
         } else if (flag == "--data" && hasValue) {
             options.dataFolder = argv[++i];
@@ -60,7 +75,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         while (!stopping) {
             server.waitForWork(Millis(50));
-            server.step(std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start));
+            server.step(pace * std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start));
         }
     } catch (const std::exception& error) {
         std::cerr << "practice-server: " << error.what() << "\n";

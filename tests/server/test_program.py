@@ -47,7 +47,8 @@ class Program(unittest.TestCase):
             self.assertEqual(server.wait(timeout=10), 0)
 
     def test_what_it_does_not_understand_gets_the_usage(self):
-        for options in (["--port", "65536"], ["--port"], ["--data"], ["--colour", "red"]):
+        for options in (["--port", "65536"], ["--port"], ["--data"], ["--colour", "red"], ["--pace", "0"],
+                        ["--pace", "101"], ["--pace", "-2"]):
             server = self.start(*options)
             self.assertEqual(server.wait(timeout=10), 1, options)
             self.assertIn("usage: practice-server", server.stderr.read(), options)

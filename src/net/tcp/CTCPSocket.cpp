@@ -1,5 +1,7 @@
 #include "net/tcp/CTCPSocket.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +30,9 @@ NetResult CTCPSocket::CreateClient() {
     Close();
     m_descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_descriptor < 0) return NET_REFUSED;
+    // Requests go out at once, also one sent just after another that the server has not answered yet.
+    const int yes = 1;
+    ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     m_status = CONN_STATUS_CREATED;
     return NET_OK;
 }
