@@ -43,8 +43,12 @@ void fillRoutes() {
     routes.openLobby = [] { Director::getInstance().replaceScene(StartScene::create()); };
     routes.openLogin = [](const std::string& errorText) { LoginScene::open(errorText); };
     routes.openTable = [](ZoneId zone) { Director::getInstance().replaceScene(createTable(zone)); };
-    routes.openJoinedTable = [](ZoneId zone, bool) {
-        if (zone != ZONE_CONTEST) Director::getInstance().replaceScene(createTable(zone));
+    routes.openJoinedTable = [](ZoneId zone, bool isSeated) {
+        if (zone == ZONE_CONTEST) return;
+        BaseGame::zoneID = zone;
+        SingleGameScene* table = SingleGameScene::create();
+        if (table && isSeated) table->setJoinedFriend();
+        Director::getInstance().replaceScene(table);
     };
     routes.openSettings = [](BaseScene& owner, bool isBoardRunning) {
         SettingScene* settings = SettingScene::create(true);

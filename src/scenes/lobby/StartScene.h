@@ -58,6 +58,9 @@ public:
 
     /// Offers a guest a login through a platform, which keeps what they win.
     void showChangeLoginDialog();
+    /// Opens another player's card, empty for its opener to fill; only for a player with a record of their
+    /// own. No control of the lobby opens it yet.
+    void onClickOtherInfo();
 
 protected:
     void onEnterTransitionDidFinish() override;

@@ -6,6 +6,7 @@
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
 #include "scenes/common/SettingScene.h"
+#include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/lobby/AboutScene.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/StartScene.h"
@@ -241,6 +242,16 @@ void StartScene::joinFriend(int index) {
                                     static_cast<int16_t>(where.iTableID), chosen.iOpenPlatType, chosen.uUin);
     // The sit-down answer says whether the player sits or looks on.
     GameInfoModel::Get()->followedUin = chosen.uUin;
+}
+
+void StartScene::onClickOtherInfo() {
+    if (PlayerInfoModel::Get()->getMyInfo().tUserID.uUin == 0) return;
+    removePanel(m_pOtherInfo);
+    otherPlayerInfoScene* card = otherPlayerInfoScene::create();
+    if (!card) return;
+    card->m_pOwnerScene = this;
+    addChild(card, kPlayerPanelZOrder);
+    m_pOtherInfo = card;
 }
 
 void StartScene::sendInvitation(int event) {

@@ -34,11 +34,11 @@ int SingleGameScene::execute(Msg* msg) {
 void SingleGameScene::notifyEvent(BaseScene* from, int event, int result) {
     switch (event) {
         case DLG_EVT_GUEST_NO_INVITE:
-            if (result == DLG_RESULT_BUTTON1) m_dialog.close();
+            if (result == DLG_RESULT_BUTTON1) m_inviteDialog.close();
             return;
         case DLG_EVT_INVITE_BY_NQ:
         case DLG_EVT_INVITE_BY_PIM:
-            if (result != DLG_RESULT_BG_TAP) m_dialog.close();
+            if (result != DLG_RESULT_BG_TAP) m_inviteDialog.close();
             if (result == DLG_RESULT_BUTTON2) invite(event == DLG_EVT_INVITE_BY_PIM);
             return;
         default: return TableScene::notifyEvent(from, event, result);
@@ -46,6 +46,15 @@ void SingleGameScene::notifyEvent(BaseScene* from, int event, int result) {
 }
 
 // Getting ready
+
+void SingleGameScene::layoutAfterVisit(engine::EventCustom* event) {
+    TableScene::layoutAfterVisit(event);
+    if (!m_isJoinedFriend) return;
+    // What this scene's own sit-down answer would have done, but for asking the table's state.
+    GameInfoModel::Get()->followedUin = 0;
+    m_dialog.close();
+    updateMyControlView();
+}
 
 void SingleGameScene::offerBegin(bool offered) {
     offer(getNodeByName("Button_begin"), offered);
@@ -62,7 +71,8 @@ void SingleGameScene::updateMyControlView() {
     closeNotice();
     showReadyMark(*me);
     switch (me->ePlayerStatus) {
-        case PLAYER_STATUS_SEATED: return offerBegin(!isBeginGame && !isFriendZone(zoneID));
+        case PLAYER_STATUS_SEATED:
+            return offerBegin(!isBeginGame && (!isFriendZone(zoneID) || m_isJoinedFriend));
         case PLAYER_STATUS_READY: return showDisabled(getNodeByName("Button_begin"));
         case PLAYER_STATUS_PLAYING: return offerBegin(!isBeginGame && isSingleGame());
         default: return;
@@ -97,12 +107,12 @@ void SingleGameScene::takeFreeSeat() {
 void SingleGameScene::askToInvite() {
     const LoginType login = IAccount::get().getLoginType();
     if (login == LOGIN_TYPE_GUEST) {
-        m_dialog.open(DLG_STYLE_MESSAGE, DLG_EVT_GUEST_NO_INVITE,
-                      "该功能为邀请蓝羽或手Pim好友,游客身份暂不支持该功能");
+        m_inviteDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_GUEST_NO_INVITE,
+                            "该功能为邀请蓝羽或手Pim好友,游客身份暂不支持该功能");
     } else if (login != LOGIN_TYPE_NONE) {
-        m_dialog.open(DLG_STYLE_CONFIRM,
-                      login == LOGIN_TYPE_PIM ? DLG_EVT_INVITE_BY_PIM : DLG_EVT_INVITE_BY_NQ,
-                      "去邀请好友一起玩吧!");
+        m_inviteDialog.open(DLG_STYLE_CONFIRM,
+                            login == LOGIN_TYPE_PIM ? DLG_EVT_INVITE_BY_PIM : DLG_EVT_INVITE_BY_NQ,
+                            "去邀请好友一起玩吧!");
     }
 }
 

@@ -11,6 +11,12 @@ public:
     bool init() override;
     int execute(Msg* msg) override;
     void notifyEvent(BaseScene* from, int event, int result) override;
+    void layoutAfterVisit(engine::EventCustom* event) override;
+
+    /// A friend's table that the player sits at by the lobby's join, which took the sit-down answer: the
+    /// server describes the table by itself, so nothing asks for it, and the seat's ready button comes at
+    /// once.
+    void setJoinedFriend() { m_isJoinedFriend = true; }
 
 private:
     void offerBegin(bool offered) override;
@@ -25,4 +31,8 @@ private:
     void askToInvite();
     void invite(bool byPim);
     bool saveDeal(const TCMD_NOTIFY_MONEY_SCORE& result);
+
+    bool m_isJoinedFriend = false;
+    /// Apart from the table's notices, which each change at the table closes.
+    DialogSlot m_inviteDialog{*this, LAYER_DIALOG};
 };

@@ -1,6 +1,7 @@
 // What the player can press at the table, apart from cards and calls.
 
 #include "net/session/MsgSDK.h"
+#include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int kSecondsToChangeTable = 30;
+constexpr int kOtherPlayerCardZOrder = 100;
 
 }  // namespace
 
@@ -128,4 +130,20 @@ void TableScene::notifyEvent(BaseScene* from, int event, int result) {
 
         default: return m_reconnection.notifyEvent(event, result);
     }
+}
+
+void TableScene::showOtherPlayerInfoPanel(const TarenCommProto::TPlayerInfo* info) {
+    if (!info) return;
+    engine::RefPtr<otherPlayerInfoScene> open;
+    for (const auto& child : getChildren()) {
+        if (auto* card = dynamic_cast<otherPlayerInfoScene*>(child.get())) open = card;
+    }
+    if (open) {
+        open->m_pOwnerScene = nullptr;
+        open->removeFromParent();
+    }
+    otherPlayerInfoScene* card = otherPlayerInfoScene::create();
+    if (!card) return;
+    card->m_pOwnerScene = this;
+    addChild(card, kOtherPlayerCardZOrder);
 }

@@ -51,6 +51,9 @@ public:
 
     int onKeyBackReleased() override;
     void notifyEvent(BaseScene* from, int event, int result) override;
+    /// Opens another player's card in place of one that is open, empty for its opener to fill; nothing for
+    /// no player. No control of the table opens it yet.
+    void showOtherPlayerInfoPanel(const TarenCommProto::TPlayerInfo* info);
 
     // The deal and the auction: TableAuction.cpp.
 
