@@ -1,16 +1,24 @@
 """Games that play online: a practice server of their own, and game processes that each log in as one player
-and are driven by what their screens show. BIN names the folder of the programs."""
+and are driven by what their screens show. BIN names the folder of the programs.
+
+The server's clock runs PACE times as fast as real time, and each game's clock is kept at the same pace by a
+thread of its own, whatever the test is doing meanwhile; so boards take seconds, and the two sides agree on
+how long a turn, a pause or the silence of a link lasts."""
 import json
 import os
 import re
+import select
+import socket
 import subprocess
 import tempfile
+import threading
 import time
 from pathlib import Path
 
 BIN = Path(os.environ["BIN"])
-# Real seconds that a game lets pass in each glance; its clock runs at about the server's pace.
-GLANCE = 0.2
+PACE = 8
+# Real seconds between two glances at a screen.
+GLANCE = 0.05
 
 
 class Server:
@@ -19,7 +27,8 @@ class Server:
     def __init__(self, folder, *options):
         self.folder = Path(folder)
         self.process = subprocess.Popen(
-            [BIN / "practice-server", "--port", "0", "--http-port", "0", "--data", self.folder / "server", *options],
+            [BIN / "practice-server", "--port", "0", "--http-port", "0", "--data", self.folder / "server",
+             "--pace", str(PACE), *options],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         first = self.process.stdout.readline()
         found = re.search(r"game 127\.0\.0\.1:(\d+), http 127\.0\.0\.1:(\d+)", first)
@@ -31,41 +40,145 @@ class Server:
     def stop(self):
         self.process.terminate()
         self.process.wait(timeout=30)
+        self.process.stdout.close()
+
+
+class Relay:
+    """A TCP relay between games and the server, whose links can be cut at a chosen moment: both sockets of
+    each are closed, as when a network goes away. The game's next connection goes through it again."""
+
+    def __init__(self, port):
+        self.target = port
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self.listener.getsockname()[1]
+        self.links = []
+        self.lock = threading.Lock()
+        self.closed = False
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def _accept(self):
+        while True:
+            try:
+                near, _ = self.listener.accept()
+            except OSError:
+                return
+            try:
+                far = socket.create_connection(("127.0.0.1", self.target))
+            except OSError:
+                near.close()
+                continue
+            with self.lock:
+                self.links.append((near, far))
+            threading.Thread(target=self._carry, args=(near, far), daemon=True).start()
+
+    def _carry(self, near, far):
+        sockets = [near, far]
+        try:
+            while True:
+                ready, _, _ = select.select(sockets, [], [], 1)
+                for side in ready:
+                    data = side.recv(65536)
+                    if not data:
+                        raise OSError("closed")
+                    (far if side is near else near).sendall(data)
+        except (OSError, ValueError):
+            pass
+        finally:
+            self._close(near, far)
+
+    def _close(self, near, far):
+        for side in (near, far):
+            try:
+                side.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            side.close()
+        with self.lock:
+            if (near, far) in self.links:
+                self.links.remove((near, far))
+
+    def cut(self):
+        """Closes every link that goes through it now; returns how many there were."""
+        with self.lock:
+            links = list(self.links)
+        for near, far in links:
+            self._close(near, far)
+        return len(links)
+
+    def stop(self):
+        self.listener.close()
+        self.cut()
 
 
 class Game:
-    """One game process under the driver, as one player on the server."""
+    """One game process under the driver, as one player on the server (or on a relay to it)."""
 
-    def __init__(self, server, player, folder=None, *options):
+    def __init__(self, server, player, folder=None, *options, port=None):
         self.server = server
         self.player = player
+        self.port = port or server.port
         self.folder = Path(folder or tempfile.mkdtemp(dir=server.folder, prefix=f"player-{player}-"))
         self.options = options
         self.process = None
+        self.lock = threading.Lock()
         self.start()
 
     def start(self):
         self.process = subprocess.Popen(
-            [BIN / "drive", "--server", f"127.0.0.1:{self.server.port}", "--player", str(self.player),
+            [BIN / "drive", "--server", f"127.0.0.1:{self.port}", "--player", str(self.player),
              "--data", self.folder, *self.options],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, encoding="utf-8")
+        self.synced = time.monotonic()
+        threading.Thread(target=self._keep_time, args=(self.process,), daemon=True).start()
+
+    def _keep_time(self, process):
+        while process.poll() is None:
+            time.sleep(GLANCE)
+            with self.lock:
+                if process is not self.process or process.poll() is not None:
+                    return
+                try:
+                    self._catch_up()
+                except (OSError, ValueError, AssertionError):
+                    return
+
+    def _catch_up(self):
+        now = time.monotonic()
+        seconds = (now - self.synced) * PACE
+        self.synced = now
+        self._send(f"wait {seconds:.3f}")
 
     def kill(self):
-        self.process.kill()
-        self.process.wait()
+        """A real SIGKILL, as when the system ends the game."""
+        with self.lock:
+            self.process.kill()
+            self.process.wait()
+            for stream in (self.process.stdin, self.process.stdout):
+                stream.close()
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.stdin.close()
-            self.process.wait(timeout=60)
+        with self.lock:
+            if self.process.poll() is None:
+                self.process.stdin.close()
+                self.process.wait(timeout=60)
+                self.process.stdout.close()
 
-    def do(self, command):
+    def _send(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
+        line = self.process.stdout.readline()
+        if not line:
+            raise AssertionError(f"player {self.player}: the game ended at {command}")
+        answer = json.loads(line)
         if "error" in answer:
             raise AssertionError(f"player {self.player}: {command}: {answer['error']}")
         return answer
+
+    def do(self, command):
+        """Brings the game's clock up to now, then does the command."""
+        with self.lock:
+            self._catch_up()
+            return self._send(command)
 
     def tree(self):
         return Screen(self.do("tree"))
@@ -73,10 +186,8 @@ class Game:
     def tap(self, what):
         return self.do(f"tap {what}")
 
-    def glance(self):
-        """Lets a little time pass, in the game and for the server."""
-        self.do(f"wait {GLANCE}")
-        time.sleep(GLANCE)
+    def shot(self, path):
+        return self.do(f"shot {path}")
 
     def until(self, happened, seconds=60, doing=None):
         """The screen on which `happened` holds, or an AssertionError after that many real seconds. `doing`,
@@ -88,23 +199,50 @@ class Game:
                 return screen
             if time.monotonic() > deadline:
                 raise AssertionError(f"player {self.player} waited in vain on {screen.scene}: "
-                                     f"{[node['name'] for node in screen.nodes][-40:]}")
+                                     f"{[node.get('text') or node['name'] for node in screen.nodes][-60:]}")
             if doing:
                 doing(screen)
-            self.glance()
+            time.sleep(GLANCE)
 
     def to_lobby(self):
         screen = self.until(lambda s: s.has("login_pim") or s.scene == "StartScene")
         if screen.scene == "LoginScene":
             self.tap("login_pim")
         self.until(lambda s: s.scene == "StartScene" and s.has("Button_begin"))
-        for _ in range(10):
-            self.glance()
-        screen = self.tree()
+        # The lobby slides in, and its greetings follow.
+        lobby = self.until(lambda s: s.has("tipBtn2") or s.has("Button_1598"), seconds=2 / PACE + 1)
         for later in ("tipBtn2", "Button_1598"):
-            if screen.has(later):
+            if lobby.has(later):
                 self.tap(later)
         return self.tree()
+
+
+def together(*steps):
+    """Runs each step on a thread of its own and waits for all, raising the first failure."""
+    failures = []
+
+    def run(step):
+        try:
+            step()
+        except BaseException as failure:  # noqa: B902 - handed to the caller's thread
+            failures.append(failure)
+
+    threads = [threading.Thread(target=run, args=(step,)) for step in steps]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if failures:
+        raise failures[0]
+
+
+def until_all(condition, seconds=60):
+    """Waits in real time for a condition that spans several games."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError("waited in vain")
+        time.sleep(GLANCE)
 
 
 class Screen:
@@ -114,6 +252,7 @@ class Screen:
         self.scene = answer["scene"]
         self.nodes = answer["nodes"]
         self.missing = answer["missing"]
+        self.width = self.nodes[0]["box"][2] if self.nodes else 0
         self.height = self.nodes[0]["box"][3] if self.nodes else 0
 
     def node(self, name):
@@ -129,7 +268,13 @@ class Screen:
     def texts(self):
         return [node["text"] for node in self.nodes if node.get("text")]
 
+    def shows_text(self, text):
+        return any(text in found for found in self.texts())
+
     # The table.
+    def at_table(self):
+        return self.scene == "SingleGameScene" and not self.shows_text("正在进桌")
+
     def is_to_call(self):
         return self.has("Button_Pass") and self.has("num_1") and not self.has("Panel")
 
@@ -146,6 +291,20 @@ class Screen:
                  ((node["box"][1] + node["box"][3] / 2) / self.height < 0.25 if top else
                   (node["box"][1] + node["box"][3] / 2) / self.height > 0.75)]
         return sorted(found, key=lambda node: node["box"][0])
+
+    def faces(self):
+        """Every face-up card on screen, in drawing order."""
+        return [node["card"] for node in self.nodes if "card" in node]
+
+    def trick(self):
+        """The face-up cards in the middle of the table: the trick being played."""
+        def middle(node):
+            x, y, width, height = node["box"]
+            return 0.25 < (x + width / 2) / self.width < 0.75 and 0.25 < (y + height / 2) / self.height < 0.75
+        return sorted(node["card"] for node in self.nodes if node.get("card") and middle(node))
+
+    def tricks(self):
+        return self.text("Label_Dunshu_NS"), self.text("Label_Dunshu_EW")
 
     def shows_result(self):
         return self.has("Button_close") and self.has("Label_impNum")
