@@ -5,7 +5,6 @@
 #include "net/IAccount.h"
 #include "net/models/LoginModel.h"
 #include "net/session/MsgSDK.h"
-#include "ui/HeadPicture.h"
 #include "ui/Widgets.h"
 #include "util/Utils.h"
 
@@ -53,10 +52,6 @@ RowLook lookOf(const TGameFriendInfo& friendInfo) {
     }
 }
 
-bool isWebAddress(const std::string& url) {
-    return url.starts_with("http://") || url.starts_with("https://");
-}
-
 bool isGuest() {
     return IAccount::get().getLoginType() == LOGIN_TYPE_GUEST;
 }
@@ -89,22 +84,18 @@ LobbyFriendPanel::LobbyFriendPanel(ListView* list, Text* emptyText, ButtonHandle
     }
 }
 
-LobbyFriendPanel::~LobbyFriendPanel() {
-    clearHeadRequests();
-}
-
 // Pages
 
 void LobbyFriendPanel::requestFirstPage() {
     if (!LoginModel::Get()->isLoggedIn()) return;
-    m_pageStart = 0;
+    m_nFriendPageStart = 0;
     m_isAwaitingPage = false;
     if (FriendsInfoModel::Get()->getFriendsInfo().vecFriends.empty()) {
         setShown(m_emptyText, false);
         if (m_list) m_list->removeAllChildren();
     }
-    clearHeadRequests();
-    MsgSDK::Get()->requestGetFriends(TarenZoneProto::FRIENDS_TYPE_ALL, kPageSize, m_pageStart);
+    m_heads.clear();
+    MsgSDK::Get()->requestGetFriends(TarenZoneProto::FRIENDS_TYPE_ALL, kPageSize, m_nFriendPageStart);
 }
 
 void LobbyFriendPanel::onFriendsUpdated() {
@@ -113,27 +104,27 @@ void LobbyFriendPanel::onFriendsUpdated() {
 }
 
 void LobbyFriendPanel::pageUp() {
-    m_pageStart = std::max(0, m_pageStart - kPageSize);
+    m_nFriendPageStart = std::max(0, m_nFriendPageStart - kPageSize);
     m_isAwaitingPage = false;
-    clearHeadRequests();
+    m_heads.clear();
     updateFriendsListInfo();
 }
 
 void LobbyFriendPanel::pageDown() {
     // Another page asked for before the last one came would land in the model at the wrong place.
     if (m_isAwaitingPage) return;
-    m_pageStart += kPageSize;
-    clearHeadRequests();
-    if (m_pageStart < static_cast<int>(FriendsInfoModel::Get()->getFriendsInfo().vecFriends.size())) {
+    m_nFriendPageStart += kPageSize;
+    m_heads.clear();
+    if (m_nFriendPageStart < static_cast<int>(FriendsInfoModel::Get()->getFriendsInfo().vecFriends.size())) {
         return updateFriendsListInfo();
     }
     m_isAwaitingPage = true;
-    MsgSDK::Get()->requestGetFriends(TarenZoneProto::FRIENDS_TYPE_ALL, kPageSize, m_pageStart);
+    MsgSDK::Get()->requestGetFriends(TarenZoneProto::FRIENDS_TYPE_ALL, kPageSize, m_nFriendPageStart);
 }
 
 void LobbyFriendPanel::onPageOverdue() {
     if (!std::exchange(m_isAwaitingPage, false)) return;
-    m_pageStart = std::max(0, m_pageStart - kPageSize);
+    m_nFriendPageStart = std::max(0, m_nFriendPageStart - kPageSize);
 }
 
 // Rows
@@ -143,7 +134,7 @@ void LobbyFriendPanel::updateFriendsListInfo() {
     // A copy: what a row's button does may change the model.
     const TarenZoneProto::TResponseFriends friends = FriendsInfoModel::Get()->getFriendsInfo();
     m_list->removeAllChildren();
-    clearHeadRequests();
+    m_heads.clear();
 
     if (friends.vecFriends.empty()) {
         if (isGuest()) {
@@ -155,13 +146,13 @@ void LobbyFriendPanel::updateFriendsListInfo() {
         return;
     }
     setShown(m_emptyText, false);
-    if (m_pageStart != 0) addPagingRow(kUpRow, "Button_up", kPageUpTag);
+    if (m_nFriendPageStart != 0) addPagingRow(kUpRow, "Button_up", kPageUpTag);
 
     const int count = static_cast<int>(friends.vecFriends.size());
-    for (int i = m_pageStart; i < count && i < m_pageStart + kPageSize; ++i) {
+    for (int i = m_nFriendPageStart; i < count && i < m_nFriendPageStart + kPageSize; ++i) {
         if (!addFriendRow(friends.vecFriends[static_cast<std::size_t>(i)], i)) break;
     }
-    if (m_pageStart + kPageSize < friends.iTotalCount) {
+    if (m_nFriendPageStart + kPageSize < friends.iTotalCount) {
         addPagingRow(kDownRow, "Button_down", kPageDownTag);
     } else if (!isGuest()) {
         addInvitationRow();
@@ -190,7 +181,9 @@ bool LobbyFriendPanel::addFriendRow(const TGameFriendInfo& friendInfo, int index
     setText(state, look.state);
     offer(button, look.button != nullptr);
     if (look.button) wire(button, look.buttonTag + index);
-    setTabHead(friendInfo.uUin, friendInfo.sHeadUrl, head);
+    m_heads.setTabHead(friendInfo.uUin, friendInfo.sHeadUrl, false, row, head);
+    m_pLastHeadImage = head;
+    m_ptLastHeadPos = head->getPosition();
     return true;
 }
 
@@ -216,32 +209,4 @@ void LobbyFriendPanel::wire(Widget* control, int tag) const {
     control->setTag(tag);
     control->setTouchEnabled(true);
     control->setTouchCallback(m_onButton);
-}
-
-// Heads
-
-void LobbyFriendPanel::setTabHead(uint32_t uin, const std::string& url, ImageView* image) {
-    HeadPicture head(image);
-    // The players whom the computer plays wear the app's own pictures.
-    if (!isWebAddress(url)) return url.empty() ? head.showDefault() : head.showResource(url);
-
-    const std::string path = Utils::getCachePath(url);
-    if (Utils::isFileExist(path, true)) return head.showFile(path.c_str());
-    head.showDefault();
-    auto task = makeRef<DownloadRequestInfo>(uin, url, this);
-    m_headRequests.push_back({task, image});
-    DownloadManger::sharedDownloadManger()->addTask(task.get());
-}
-
-void LobbyFriendPanel::onDownloadFinish(unsigned int uin, const char* path) {
-    for (auto request = m_headRequests.rbegin(); request != m_headRequests.rend(); ++request) {
-        if (request->task->tag != uin || !request->image) continue;
-        HeadPicture(request->image.get()).showFile(path);
-        m_headRequests.erase(std::next(request).base());
-        return;
-    }
-}
-
-void LobbyFriendPanel::clearHeadRequests() {
-    m_headRequests.clear();
 }

@@ -6,18 +6,20 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/models/FriendsInfoModel.h"
-#include "util/DownloadManger.h"
+#include "scenes/lobby/TabHeads.h"
 
 /// The lobby's friend list: twenty friends a page, each with their head, points, nickname and what they are
 /// doing, with a button to follow or watch those at a table; rows to turn the pages; and, after the last
 /// friend, a row that invites someone new. The server sends the friends a page at a time, and the model keeps
 /// those that have come, so that a page is asked for only the first time it is shown.
-class LobbyFriendPanel : public DownloadRespHandler {
+class LobbyFriendPanel {
 public:
     /// Hears the taps on the rows' buttons, which tell by their tags what they are for.
     using ButtonHandler = std::function<void(engine::Ref* sender, engine::TouchEventType type)>;
 
     static constexpr int kPageSize = 20;
+    /// Where a friend row's head lies.
+    static constexpr engine::Point kHeadPosition{46.5f, 54.5f};
 
     // The tags of the rows and of their controls.
 
@@ -40,7 +42,6 @@ public:
 
     /// Each widget may be null.
     LobbyFriendPanel(engine::ListView* list, engine::Text* emptyText, ButtonHandler onButton);
-    ~LobbyFriendPanel() override;
     LobbyFriendPanel(const LobbyFriendPanel&) = delete;
     LobbyFriendPanel& operator=(const LobbyFriendPanel&) = delete;
 
@@ -55,15 +56,11 @@ public:
     void onPageOverdue();
     bool isAwaitingPage() const { return m_isAwaitingPage; }
 
-    int pageStart() const { return m_pageStart; }
-    void onDownloadFinish(unsigned int uin, const char* path) override;
+    int pageStart() const { return m_nFriendPageStart; }
+    /// The heads of the friend rows.
+    TabHeads& heads() { return m_heads; }
 
 private:
-    struct HeadRequest {
-        engine::RefPtr<DownloadRequestInfo> task;
-        engine::RefPtr<engine::ImageView> image;
-    };
-
     /// Builds the current page from the model.
     void updateFriendsListInfo();
     /// False when the row's layout lacks a widget, which ends the page.
@@ -73,14 +70,14 @@ private:
     /// Adds a copy of the layout's root to the list; null when there is no such layout.
     engine::Widget* addRow(const char* layout);
     void wire(engine::Widget* control, int tag) const;
-    void setTabHead(uint32_t uin, const std::string& url, engine::ImageView* image);
-    /// Forgets the heads that are on their way. Their downloads still finish, unheard.
-    void clearHeadRequests();
 
     engine::ListView* m_list;
     engine::Text* m_emptyText;
     ButtonHandler m_onButton;
-    int m_pageStart = 0;
+    int m_nFriendPageStart = 0;
     bool m_isAwaitingPage = false;
-    std::vector<HeadRequest> m_headRequests;
+    TabHeads m_heads{true, kHeadPosition};
+    /// The head of the last row built, and where it lies in its row.
+    engine::ImageView* m_pLastHeadImage = nullptr;
+    engine::Point m_ptLastHeadPos;
 };

@@ -148,6 +148,7 @@ void StartScene::addBackground() {
 
 void StartScene::layoutAfterVisit(EventCustom*) {
     slideIn();
+    delayUpdateTabHead();
     scheduleOnce(&StartScene::moveFinished, kSecondsToModes);
 }
 

@@ -4,13 +4,17 @@
 #include <optional>
 
 #include "engine/widgets/ListView.h"
+#include "engine/widgets/Text.h"
+#include "net/proto/FriendsProto.h"
 #include "rules/ZoneId.h"
 #include "scenes/common/DialogSlot.h"
 #include "scenes/common/Reconnection.h"
 #include "scenes/lobby/LobbyFriendPanel.h"
 #include "scenes/lobby/LobbyProfile.h"
+#include "scenes/lobby/TabHeads.h"
 #include "ui/BaseScene.h"
 
+class Loading;
 class XinshouTankuangScene;
 
 /// The lobby, which the player comes back to between games: their own profile, their friends, and the ways to
@@ -23,6 +27,13 @@ public:
 
     static constexpr const char* kActionArmature = "bridge_action/SSDT_AN_003/SSDT_AN_003";
     static constexpr int kActionPages = 5;
+
+    /// A face id of the old numbering in the new one; nothing calls it.
+    static int OriginalFaceID2AmendedFaceID(int id);
+    /// Scrolls a ranking so that the player's own row and its neighbours show; `rowOffset` counts the rows
+    /// above the first rank.
+    static void relocateRankListview(engine::ListView* list,
+                                     const TarenZoneProto::TResponseFriendsRank& ranking, int rowOffset);
 
     static StartScene* create() { return engine::create<StartScene>(); }
 
@@ -68,6 +79,13 @@ protected:
 private:
     /// How long the server has to answer for a page of friends.
     static constexpr float kSecondsForFriends = 10;
+    /// The paging rows of the two rankings.
+    static constexpr int kPveRankUpTag = 2;
+    static constexpr int kPveRankDownTag = 3;
+    static constexpr int kRankUpTag = 4;
+    static constexpr int kRankDownTag = 5;
+    /// Where a ranking row's head lies.
+    static constexpr engine::Point kRankHeadPosition{136.5f, 54.5f};
 
     // Coming in
     /// Each lobby starts with empty caches, so that what earlier screens loaded can go.
@@ -92,12 +110,31 @@ private:
     /// Into the table of the friend whom the player has joined, or was invited to.
     void enterJoinedTable();
     void requestRanksInfo(bool);
-    /// A friend list that the server has not answered in time stays as it is.
-    void CheckFriendRankListIsEmpty(float);
     /// Sits down at the table of the invitation that woke the app.
     void joinInvitedTable();
     void showContestMail();
 
+    // Friends and the friends' rankings: StartSceneRanks.cpp.
+    /// The first page of friends.
+    void requestFriendRankInfo();
+    /// A friend list that the server has not answered in time stays as it is.
+    void CheckFriendRankListIsEmpty(float);
+    void requestFriendPveRankInfo();
+    void requestFriendChessRankInfo() {}
+    void updateFriendsListPveRank(bool, bool) {}
+    void updateFriendsListChessRank(bool, bool) {}
+    void CheckPVERankListIsEmpty(float) {}
+    void CheckChessRankListIsEmpty(float) {}
+    /// A page of one of the rankings has come.
+    void onRankUpdated(bool byComputerGame);
+    /// A paging row of one of the rankings, by its tag.
+    void pageRanking(int tag);
+    void clearHeadRequestForStyle(ETabStyle style);
+    /// Sends the requests for heads that waited for the lobby's first frame.
+    void delayUpdateTabHead();
+    /// Lets a text that says a list could not be loaded ask for that list again.
+    void addLoadingFailTextClickListener(engine::Text* text, ETabStyle style);
+    void onLoadingFailTextClickCallBack(engine::Ref* sender, engine::TouchEventType type);
     // Controls
     void onBtnPushDown(engine::Ref* button);
     void onBtnPushUp(engine::Ref* button);
@@ -139,6 +176,21 @@ private:
     engine::RefPtr<BaseScene> m_pPlayerInfo;
     engine::RefPtr<BaseScene> m_pMyInfo;
     engine::RefPtr<BaseScene> m_pOtherInfo;
+
+    // The friends' rankings, which no tab of this lobby shows.
+    int m_nPveRankPageStart = 0;
+    int m_nRankPageStart = 0;
+    /// 1 after a ranking page was asked for, 2 after one came.
+    int m_nRankRequestState = 0;
+    bool m_bFirstPveRank = true;
+    bool m_bFirstRank = true;
+    engine::ListView* m_pPveRankList = nullptr;
+    engine::ListView* m_pRankList = nullptr;
+    Loading* m_pFriendLoading = nullptr;
+    Loading* m_pPveRankLoading = nullptr;
+    Loading* m_pRankLoading = nullptr;
+    TabHeads m_pveRankHeads{false, kRankHeadPosition};
+    TabHeads m_rankHeads{false, kRankHeadPosition};
 
     /// A mode has been chosen, and the lobby is on its way out.
     bool m_bBusy = false;

@@ -224,6 +224,10 @@ void StartScene::onListViewBtnEventCallBack(Ref* sender, TouchEventType type) {
             if (m_friends->isAwaitingPage())
                 scheduleOnce(&StartScene::CheckFriendRankListIsEmpty, kSecondsForFriends);
             return;
+        case kPveRankUpTag:
+        case kPveRankDownTag:
+        case kRankUpTag:
+        case kRankDownTag: return pageRanking(tag);
         case LobbyFriendPanel::kInviteButtonTag:
         case LobbyFriendPanel::kInviteImageTag: return askToInvite();
         default:

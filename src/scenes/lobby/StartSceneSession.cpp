@@ -43,9 +43,9 @@ int StartScene::execute(Msg* msg) {
             m_friends->onFriendsUpdated();
             break;
         case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
+        case MSG_FRIENDS_LEVEL_RANK_UPDATED: onRankUpdated(true); break;
+        case MSG_FRIENDS_RANK_UPDATED: onRankUpdated(false); break;
         case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
-        case MSG_FRIENDS_LEVEL_RANK_UPDATED:
-        case MSG_FRIENDS_RANK_UPDATED:
         case MSG_APP_FOREGROUND: break;
         default: return 0;
     }
@@ -119,16 +119,6 @@ void StartScene::enterJoinedTable() {
     if (zone == ZONE_CONTEST && !isFollowing()) return;
     const bool isSeated = GameInfoModel::Get()->getMyPlayerInfo() != nullptr;
     leaveFor([zone, isSeated] { Routes::get().openJoinedTable(zone, isSeated); });
-}
-
-void StartScene::requestRanksInfo(bool) {
-    if (!LoginModel::Get()->isLoggedIn()) return;
-    m_friends->requestFirstPage();
-    scheduleOnce(&StartScene::CheckFriendRankListIsEmpty, kSecondsForFriends);
-}
-
-void StartScene::CheckFriendRankListIsEmpty(float) {
-    m_friends->onPageOverdue();
 }
 
 void StartScene::showContestMail() {
