@@ -10,6 +10,7 @@
 #include "scenes/common/otherPlayerInfoScene.h"
 #include "support/ScriptedScene.h"
 #include "ui/DialogIds.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -455,6 +456,7 @@ TEST_F(ProfilePanels, TheOtherPlayersCardOffersWhatTheRelationAllows) {
         ASSERT_TRUE(card->showPlayerInfo(&record));
         EXPECT_EQ(textOf(*card, "titlename"), "远山");
         EXPECT_EQ(textOf(*card, "jifen_info"), "县令(1280)");
+        EXPECT_EQ(textOf(*card, "chuangguan_info"), "第" + std::to_string(Utils::getLvIndex(1280)) + "关");
         relate(kOther, flags);
         std::vector<std::string> seen;
         for (const char* button : {"nolike", "noblock", "likeMidButton", "likeButton", "blockButton"}) {

@@ -56,8 +56,9 @@ bool otherPlayerInfoScene::SetPlayerInfo(const TPlayerInfo* info) {
     std::string rank;
     Utils::loadLevel(info->lPoints, rank);
     setText(getNodeByName<Text>("jifen_info"), rank + "(" + std::to_string(info->lPoints) + ")");
-    // The stage game keeps no stage for other players, so none stands between the two words.
-    setText(getNodeByName<Text>("chuangguan_info"), "第关");
+    // The server keeps no stage of the game against the computer; the stage shown is the level reached.
+    setText(getNodeByName<Text>("chuangguan_info"),
+            "第" + std::to_string(Utils::getLvIndex(info->lPoints)) + "关");
     showHead(info->sHeadUrl);
     m_uShowUin = id.uUin;
     m_sOpenId = id.sOpenID;
