@@ -100,8 +100,9 @@ bool ChatScene::hideChatPanel(Node* parent) {
     ChatScene* panel = s_shared;
     if (!panel || panel->getParent() != parent || !parent) return false;
     panel->closeKeyboard();
-    panel->removeFromParent();
+    // Its parent holds the last reference to it.
     panel->forget();
+    panel->removeFromParent();
     return true;
 }
 
