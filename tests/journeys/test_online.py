@@ -1,7 +1,6 @@
 """Online tables as players meet them: game processes against a practice server of their own, each driven by
 what its screen shows. BIN names the folder of the programs."""
 import tempfile
-import time
 import unittest
 
 from online import Bridge, Game, Relay, Server, together, until_all
@@ -208,8 +207,8 @@ class ComingBack(OnlineCase):
         return self.other.until(holds, seconds, doing=play_on)
 
     def comes_back(self, break_link):
-        before = board_of(self.away.tree())
-        self.assertTrue(before["cards"])
+        # A slow game may still be dealing, or showing the last board's end.
+        before = board_of(self.away.until(lambda screen: board_of(screen)["cards"], 30))
         calls = calls_of(self.away.tree())
         held = board_of(self.other.tree())
         break_link()
@@ -217,9 +216,12 @@ class ComingBack(OnlineCase):
         until_all(lambda: self.relay.links, 60)
         after = self.away.until(lambda screen: screen.at_table() and not screen.shows_text("连接") and
                                 board_of(screen)["faces"] > 0, 60)
-        time.sleep(0.3)
-        after = self.away.tree()
-        self.assertEqual(board_of(self.other.tree())["tricks"], board_of(after)["tricks"])
+        def settled(screen):
+            # The two screens come to the same trick counts, though the table may have played on meanwhile;
+            # while it has not, the player's screen comes back to what it was.
+            other = board_of(self.other.tree())
+            return board_of(screen)["tricks"] == other["tricks"] and (other != held or board_of(screen) == before)
+        after = self.away.until(settled, 30)
         if board_of(self.other.tree()) == held:
             self.assertEqual(board_of(after), before)
             if calls is not None and held["declarer"] == "":

@@ -380,6 +380,7 @@ TEST_F(ProfilePanels, OnlyTheCardsPictureAndItsButtonsKeepADetailPanelOpen) {
         SCOPED_TRACE(where);
         closer.events.clear();
         auto* panel = openPanel<PlayerInfoScene>();
+        const engine::RefPtr<BaseScene> kept(panel);  // the owner lets go of it when it closes
         panel->showPlayerInfo(&record);
         relate(kOther, relation(false, false, false, false));
         const engine::Widget* target = *where ? panel->getNodeByName(where) : nullptr;
@@ -414,6 +415,7 @@ TEST_F(ProfilePanels, TheBackKeyClosesEveryPanelButTheOtherPlayersCard) {
 
 TEST_F(ProfilePanels, TheOwnProfilesTabsChooseItsPage) {
     auto* mine = openPanel<MyInfoScene>();
+    const engine::RefPtr<BaseScene> kept(mine);  // the owner lets go of it when it closes
     const TPlayerInfo me = recordOf(kUin);
     mine->setDetailInfo(&me);
     const auto shows = [&](const char* page) { return mine->getNodeByName(page)->isVisible(); };
