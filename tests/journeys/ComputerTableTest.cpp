@@ -38,6 +38,8 @@ protected:
                player.isToCall()) {
             EXPECT_FALSE(player.sees("ImageView_dy") || player.sees("ImageView_Zhuang0"))
                 << "a contract shows before the auction has ended";
+            EXPECT_FALSE(player.sees("ImageView_jukuang"))
+                << "the bidding box would cover the board's summary";
             if (keys.empty()) keys = {"Button_Pass"};
             for (const std::string& key : std::exchange(keys, {})) game.tap(key);
         }

@@ -7,10 +7,17 @@
 using namespace engine;
 
 void SummaryPanel::setVisible(bool visible) {
-    setShown(m_table.getNodeByName("ImageView_jukuang"), visible);
+    m_isWanted = visible;
+    showIfDue();
+}
+
+void SummaryPanel::showIfDue() {
+    setShown(m_table.getNodeByName("ImageView_jukuang"), m_isWanted && m_hasContract);
 }
 
 void SummaryPanel::resetGaikuang() {
+    m_hasContract = false;
+    showIfDue();
     showBid({});
     setLabel("Label_isJu", "");
     setLabel("Label_Banker_text", "");
@@ -21,6 +28,8 @@ void SummaryPanel::showContract(const tagROUNDINFO& round, Compass declarer) {
     showBid({round.contract, round.doubled});
     setLabel("Label_isJu", vulnerabilityText(round.vulnerability));
     setLabel("Label_Banker_text", compassLetter(declarer));
+    m_hasContract = true;
+    showIfDue();
 }
 
 void SummaryPanel::showTricks(int northSouth, int eastWest) {

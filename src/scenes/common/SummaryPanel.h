@@ -8,6 +8,7 @@ class SummaryPanel {
 public:
     explicit SummaryPanel(const BaseScene& table) : m_table(table) {}
 
+    /// While a board runs. It waits for the contract, as the bidding box covers its corner until then.
     void setVisible(bool visible);
     /// No contract, and no tricks.
     void resetGaikuang();
@@ -17,6 +18,9 @@ public:
 private:
     void showBid(Contract contract);
     void setLabel(const char* name, const std::string& text);
+    void showIfDue();
 
     const BaseScene& m_table;
+    bool m_isWanted = false;
+    bool m_hasContract = false;
 };

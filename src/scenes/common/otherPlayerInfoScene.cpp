@@ -46,6 +46,8 @@ void otherPlayerInfoScene::createUI() {
         addBtnEventListener(button);
     }
     setShown(getNodeByName("nolike_text"), false);
+    // Round from the start: its openers add the card before anything fills it.
+    HeadPicture(getNodeByName<ImageView>("head_me")).showDefault();
     if (Widget* panel = getNodeByName("panel"); panel && !Utils::isiPadAdaptation()) centreOnScreen(panel);
 }
 
