@@ -408,6 +408,31 @@ TEST_F(ServerTablesTest, TwoPeopleSitTogetherAndOneWhoLeavesInTheAuctionEscapes)
     EXPECT_EQ(profileOf(secondLink, secondLink.uin).iEscCount, 1);
 }
 
+TEST_F(ServerTablesTest, ChangingTableLeavesTheOldOneForAnother) {
+    RawClient firstLink(server->port()), secondLink(server->port());
+    TablePlayer first(firstLink), second(secondLink);
+    sitAlone(firstLink, first, 1);
+    const int left = first.table;
+    first.sitDown(ZONE_ONLINE, SIT_MODE_CHANGE);
+    drain(first);
+    ASSERT_EQ(first.sitDownAnswers.size(), 2u);
+    EXPECT_EQ(first.sitDownAnswers.back().iResultID, SVR_RESULT_OK);
+    EXPECT_NE(first.table, left);
+    EXPECT_EQ(server->tables().whereIs(firstLink.uin).iTableID, first.table);
+
+    // Quick play brings someone else to the table where the first now waits; changing again leaves them
+    // there.
+    ASSERT_EQ(logIn(secondLink, 2).iResultID, SVR_RESULT_OK);
+    second.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
+    drain(second);
+    ASSERT_EQ(second.table, first.table);
+    const int shared = first.table;
+    first.sitDown(ZONE_ONLINE, SIT_MODE_CHANGE);
+    drain(first);
+    EXPECT_NE(first.table, shared);
+    EXPECT_EQ(server->tables().whereIs(secondLink.uin).iTableID, shared);
+}
+
 TEST_F(ServerTablesTest, AChatLineReachesEveryoneAtTheTableTheSpeakerToo) {
     RawClient speakerLink(server->port()), viewerLink(server->port()), strangerLink(server->port());
     TablePlayer speaker(speakerLink), viewer(viewerLink);
