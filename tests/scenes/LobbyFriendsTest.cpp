@@ -1,7 +1,9 @@
 #include "engine/widgets/ListView.h"
 #include "net/models/FriendsInfoModel.h"
 #include "net/models/InviteModel.h"
+#include "net/models/PlayerInfoModel.h"
 #include "scenes/Lobby.h"
+#include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/lobby/LobbyFriendPanel.h"
 
 namespace {
@@ -311,6 +313,37 @@ TEST_F(LobbyFriends, ARowsButtonActsOnItsFriendInALongList) {
     tapInList(rowOf(1005));
     EXPECT_EQ(wentTo, "player 牌友1005 1105");
     EXPECT_EQ(LobbyFriendPanel::friendOfButton(LobbyFriendPanel::kPageDownTag), -1);
+}
+
+/// Choosing a friend closes another player's open card, unless the friend's record lets the two stand
+/// together.
+TEST_F(LobbyFriends, AChosenFriendClosesAnotherPlayersCardUnlessMarkedToStayBesideIt) {
+    const TPlayerInfo me{.tUserID = {.uUin = kUin}, .sName = "牌友"};
+    PlayerInfoModel::Get()->setPlayerInfoData(&me);
+    for (const bool staysBeside : {false, true}) {
+        SCOPED_TRACE(staysBeside);
+        open();
+        std::vector<TGameFriendInfo> friends{friendAt(0), friendAt(1)};
+        friends[1].bFriendFlag7 = staysBeside;
+        store(friends, 2);
+        lobby().onClickOtherInfo();
+        const auto cards = [&] {
+            return std::ranges::count_if(scene()->getChildren(), [](const auto& child) {
+                return dynamic_cast<otherPlayerInfoScene*>(child.get()) != nullptr;
+            });
+        };
+        ASSERT_EQ(cards(), 1);
+        // The card's dim would take the tap on the list, and close the card by itself.
+        widget("background")->setTouchEnabled(false);
+        tapInList(rowOf(1));
+        EXPECT_EQ(std::exchange(wentTo, ""), "player 牌友1 101");
+        EXPECT_EQ(cards(), staysBeside ? 1 : 0);
+        EXPECT_EQ(panels(), 1);
+        // A second choice replaces the friend's panel.
+        tapInList(rowOf(0));
+        EXPECT_EQ(std::exchange(wentTo, ""), "player 牌友0 100");
+        EXPECT_EQ(panels(), 1);
+    }
 }
 
 /// A player whom an invitation woke sits down at the inviter's table, after leaving any other.

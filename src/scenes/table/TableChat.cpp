@@ -102,7 +102,7 @@ void TableScene::showViewerLine(const std::string& line) {
             const Size room = background->getContentSize();
             background->setSize({std::clamp(width, kLeastBannerWidth, room.width), room.height});
         }
-        // Across the top of the table, in the middle.
+        // Across the top of the table, in the middle, whatever the screen's shape.
         banner->setPosition({(screen.width - kBannerWidth) * 0.5f, screen.height - kBannerHeight});
         m_banners.push_back(banner);
     }
