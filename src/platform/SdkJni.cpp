@@ -45,14 +45,23 @@ jobject newObject(JNIEnv* env, const char* className) {
     return made;
 }
 
-int enumValue(JNIEnv* env, jobject constant) {
-    if (!env || !constant) return 0;
-    const jclass type = env->GetObjectClass(constant);
-    const jmethodID val = env->GetMethodID(type, "val", "()I");
+namespace {
+
+/// What an int method of the object that takes nothing gives; 0 when it cannot be called or throws.
+int callIntMethod(JNIEnv* env, jobject object, const char* method) {
+    if (!env || !object) return 0;
+    const jclass type = env->GetObjectClass(object);
+    const jmethodID id = env->GetMethodID(type, method, "()I");
     env->DeleteLocalRef(type);
-    if (failed(env, "val")) return 0;
-    const jint value = env->CallIntMethod(constant, val);
-    return failed(env, "val") ? 0 : value;
+    if (failed(env, method)) return 0;
+    const jint value = env->CallIntMethod(object, id);
+    return failed(env, method) ? 0 : value;
+}
+
+}  // namespace
+
+int enumValue(JNIEnv* env, jobject constant) {
+    return callIntMethod(env, constant, "val");
 }
 
 jobject enumConstant(JNIEnv* env, const char* className, int value) {
@@ -130,13 +139,7 @@ int FieldReader::getEnum(const char* name, const char* signature) {
 }
 
 int FieldReader::listSize(JNIEnv* env, jobject list) {
-    if (!env || !list) return 0;
-    const jclass type = env->GetObjectClass(list);
-    const jmethodID size = env->GetMethodID(type, "size", "()I");
-    env->DeleteLocalRef(type);
-    if (failed(env, "size")) return 0;
-    const jint count = env->CallIntMethod(list, size);
-    return failed(env, "size") ? 0 : count;
+    return callIntMethod(env, list, "size");
 }
 
 std::optional<jobject> FieldReader::listElement(JNIEnv* env, jobject list, int index) {
