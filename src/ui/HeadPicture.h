@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/widgets/ImageView.h"
+
+/// The computer players have user ids up to this one; their head URL names one of the app's pictures.
+inline constexpr uint32_t kLastComputerUin = 9;
 
 /// A player's head in a layout. Whatever it shows is round, and has the size that the layout gave the image.
 class HeadPicture {

@@ -16,9 +16,6 @@ namespace {
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideStart = 1.2f;  // of the card's left edge, in window widths
 
-/// The computer players end at 9; up to here a head is one of the app's pictures, named by the server.
-constexpr uint32_t kLastUinWithoutDownload = 10;
-
 /// What leaving in the middle of a board costs.
 constexpr SideFigures kForfeit{.imps = 0, .adjustedScore = -20};
 

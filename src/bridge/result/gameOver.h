@@ -32,6 +32,9 @@ struct UserDetailInfo {
 class gameOver : public BaseScene {
 public:
     static constexpr int kNobodyLeft = -1;
+    /// Up to this user id a head is one of the app's pictures, named by the server; above it, it is
+    /// downloaded.
+    static constexpr uint32_t kLastUinWithoutDownload = 10;
 
     /// Null when the layout cannot be loaded. The flag has no effect.
     static gameOver* create(bool) { return engine::create<gameOver>(); }

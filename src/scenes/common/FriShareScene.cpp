@@ -1,5 +1,6 @@
 #include "scenes/common/FriShareScene.h"
 
+#include "bridge/result/gameOver.h"
 #include "core/MsgId.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
@@ -22,8 +23,6 @@ constexpr int kBackgroundZOrder = 0;
 /// The width that the button bar and the side panels are laid out for.
 constexpr float kBarWidth = kDesignSize.width;
 constexpr int kNameHanzi = 5;
-/// Computer players have these, and heads that are pictures of the app.
-constexpr uint32_t kLastUinWithoutDownload = 10;
 
 constexpr const char* kNqMissing = "未安装蓝羽";
 constexpr const char* kPimMissing = "未安装Pim";
@@ -262,7 +261,7 @@ void FriShareScene::setDiBuInfo(const std::string& nick, unsigned int uin, const
     setText(m_match, BaseGame::zoneID == ZONE_CONTEST ? "赛事中心" : "联网对战");
     setPlayerName(m_nick, nick, uin, kNameHanzi);
     setText(m_date, date);
-    if (uin > kLastUinWithoutDownload && !headUrl.empty()) {
+    if (uin > gameOver::kLastUinWithoutDownload && !headUrl.empty()) {
         m_headLoader.load(headUrl, this, uin);
     } else {
         m_head.showResource(headUrl);

@@ -21,7 +21,6 @@ constexpr const char* kMedal = "ImageView_xunZhang";
 constexpr const char* kCompass = "location_flag_";
 
 constexpr int kNickHanzi = 3;
-constexpr uint32_t kLastComputerUin = 9;
 constexpr uint32_t kLastReservedUin = 100;  // none of these has a picture to download
 
 }  // namespace
