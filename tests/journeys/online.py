@@ -13,6 +13,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 from pathlib import Path
 
 BIN = Path(os.environ["BIN"])
@@ -108,6 +109,20 @@ class Relay:
     def stop(self):
         self.listener.close()
         self.cut()
+
+
+class ServerCase(unittest.TestCase):
+    """A test with a practice server of its own, whose games are killed when it ends."""
+
+    def setUp(self):
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
+        self.server = Server(self.folder)
+        self.addCleanup(self.server.stop)
+
+    def game(self, player, options=(), **where):
+        game = Game(self.server, player, None, *options, **where)
+        self.addCleanup(game.kill)
+        return game
 
 
 class Game:

@@ -1,9 +1,8 @@
 """Online tables as players meet them: game processes against a practice server of their own, each driven by
 what its screen shows. BIN names the folder of the programs."""
-import tempfile
 import unittest
 
-from online import Bridge, Game, Relay, Server, together, until_all
+from online import Bridge, Relay, ServerCase, together, until_all
 
 # The bid that the first player to call makes, so that a board is played and not passed out.
 OPENING = ["Button_1", "Button_Mei"]
@@ -45,17 +44,7 @@ def board_of(screen):
             "declarer": screen.text("Label_Banker_text")}
 
 
-class OnlineCase(unittest.TestCase):
-    def setUp(self):
-        self.folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.server = Server(self.folder)
-        self.addCleanup(self.server.stop)
-
-    def game(self, player, **options):
-        game = Game(self.server, player, **options)
-        self.addCleanup(game.kill)
-        return game
-
+class OnlineCase(ServerCase):
     def quick_play(self, *games):
         """Takes each game from the lobby to one table by quick play, one after the other, as friends who
         agreed to meet would, and waits until each sees the whole table."""

@@ -2,12 +2,11 @@
 from it, the other arrives by that invitation; they talk in bubbles, and the second follows the first from
 the profile at the table. BIN names the folder of the programs."""
 import re
-import tempfile
 import time
 import unittest
 from pathlib import Path
 
-from online import GLANCE, Game, Server
+from online import GLANCE, ServerCase
 
 PHRASE = "你好，很高兴和你打牌！"
 TYPED = "一起加油"
@@ -68,17 +67,7 @@ def invitation_in(folder):
     return None
 
 
-class Friends(unittest.TestCase):
-    def setUp(self):
-        self.folder = self.enterContext(tempfile.TemporaryDirectory())
-        self.server = Server(self.folder)
-        self.addCleanup(self.server.stop)
-
-    def game(self, player, *options):
-        game = Game(self.server, player, None, *options)
-        self.addCleanup(game.kill)
-        return game
-
+class Friends(ServerCase):
     @staticmethod
     def to_lobby(game, login):
         """Logs in with that button unless the game does so itself, and waves away what greets the player."""
@@ -145,7 +134,7 @@ class Friends(unittest.TestCase):
         text = invitation_in(inviter.folder)
         self.assertRegex(text, r"^\d+-\d+-1-\d+-[^-]*-\d+$")
 
-        friend = self.game(2, "--invite", text)
+        friend = self.game(2, options=("--invite", text))
         screen = friend.until(lambda s: s.has("login_nq") or s.scene != "LoginScene" and s.scene != "LogoScene")
         if screen.has("login_nq"):
             friend.tap("login_nq")
