@@ -40,7 +40,11 @@ struct Routes {
     std::function<void()> openLobby = [] {};
     /// Makes the zone the current one, and opens the kind of table that serves it.
     std::function<void(ZoneId)> openTable = [](ZoneId) {};
-    std::function<void()> openContestCentre = [] {};
+    /// The contest centre. A contest id, not -1, is the contest just played: the centre opens its detail
+    /// again, and signs the player up for its next round when the contest model says so.
+    std::function<void(int contestId)> openContestCentre = [](int) {};
+    /// The table of a contest that has just begun, at which the server seats the player.
+    std::function<void(int contestId)> openContestTable = [](int) {};
     /// The contest table of a contest that the player was away from; it asks the server for the board.
     std::function<void()> resumeContestTable = [] {};
     /// The table of a friend that the lobby has joined, as a player or as a viewer. The sit-down answer is in

@@ -15,7 +15,7 @@ protected:
         LoginModel::Get()->areTipsShown = true;
         Routes& routes = Routes::get();
         routes.openTable = [this](ZoneId zone) { went("table " + std::to_string(zone)); };
-        routes.openContestCentre = [this] { went("contests"); };
+        routes.openContestCentre = [this](int) { went("contests"); };
         routes.resumeContestTable = [this] { went("contest table"); };
         routes.openSettings = [this](BaseScene&, bool) { went("settings"); };
         routes.openHelp = [this](BaseScene&) { went("help"); };

@@ -93,7 +93,7 @@ void StartScene::ScaleFinished(Ref* button) {
 }
 
 void StartScene::onClickMatch() {
-    leaveFor(Routes::get().openContestCentre);
+    leaveFor([] { Routes::get().openContestCentre(-1); });
 }
 
 void StartScene::enterGame(ZoneId zone) {
