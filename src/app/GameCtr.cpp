@@ -5,13 +5,17 @@
 #include "engine/scene/Director.h"
 #include "net/session/MsgSDK.h"
 #include "platform/ZvPlatform.h"
+#include "scenes/common/EmailPopScene.h"
 #include "scenes/common/FriShareScene.h"
 #include "scenes/common/ProfileRoutes.h"
 #include "scenes/common/SettingScene.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/LogoScene.h"
+#include "scenes/lobby/MatchCenterScene.h"
+#include "scenes/lobby/RankListScene.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/ChatScene.h"
+#include "scenes/table/MatchGameScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/MsgDispatcher.h"
 #include "ui/Routes.h"
@@ -41,11 +45,33 @@ void addPopUp(BaseScene& owner, BaseScene* popUp) {
 void fillRoutes() {
     Routes& routes = Routes::get();
     routes.openLobby = [] { Director::getInstance().replaceScene(StartScene::create()); };
+    routes.openContestCentre = [](int contestId) {
+        MatchCenterScene* centre = MatchCenterScene::create();
+        if (centre) centre->setContestId(contestId);
+        Director::getInstance().replaceScene(centre);
+    };
     routes.openLogin = [](const std::string& errorText) { LoginScene::open(errorText); };
     routes.openTable = [](ZoneId zone) { Director::getInstance().replaceScene(createTable(zone)); };
+    routes.openContestTable = [](int contestId) {
+        BaseGame::zoneID = ZONE_CONTEST;
+        MatchGameScene* table = MatchGameScene::create();
+        if (table) table->setContestId(contestId);
+        Director::getInstance().replaceScene(table);
+    };
+    routes.resumeContestTable = [] {
+        BaseGame::zoneID = ZONE_CONTEST;
+        MatchGameScene* table = MatchGameScene::create();
+        if (table) table->setCurGameState(ZONE_CONTEST);
+        Director::getInstance().replaceScene(table);
+    };
     routes.openJoinedTable = [](ZoneId zone, bool isSeated) {
-        if (zone == ZONE_CONTEST) return;
         BaseGame::zoneID = zone;
+        if (zone == ZONE_CONTEST) {
+            // A contest is only watched from the lobby.
+            MatchGameScene* table = MatchGameScene::create();
+            if (table) table->setJoinedViewer();
+            return Director::getInstance().replaceScene(table);
+        }
         SingleGameScene* table = SingleGameScene::create();
         if (table && isSeated) table->setJoinedFriend();
         Director::getInstance().replaceScene(table);
@@ -62,6 +88,8 @@ void fillRoutes() {
     routes.openChat = [](BaseScene& owner) { ChatScene::showChatPanel(&owner, ""); };
     fillProfileRoutes(routes);
     routes.openBoardShare = &FriShareScene::openBoardShare;
+    routes.openRankList = &RankListScene::open;
+    routes.openContestMail = &EmailPopScene::open;
 }
 
 /// From the top down, a pop-up's own pop-ups before it, as the share pop-up of a result screen is. True

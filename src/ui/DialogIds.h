@@ -54,8 +54,9 @@ enum DialogEvent : int {
     DLG_EVT_CONNECTING = 430,
     DLG_EVT_SERVER_BUSY_SECONDS = 432,
     DLG_EVT_SERVER_BUSY_MINUTES = 434,
-    DLG_EVT_BIDDING_CLOSED = 500,  // from the bidding box
-    DLG_EVT_RESULT_CLOSED = 503,   // from a board's result screen
+    DLG_EVT_BIDDING_CLOSED = 500,         // from the bidding box
+    DLG_EVT_RESULT_CLOSED = 503,          // from a board's result screen
+    DLG_EVT_CONTEST_NOTICE_CLOSED = 552,  // from the contest detail panel
     // From the settings, when music and effects are now both on, or both off.
     DLG_EVT_ALL_SOUND_ON = 600,
     DLG_EVT_ALL_SOUND_OFF = 601,

@@ -2,6 +2,7 @@
 #include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/lobby/GameResume.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/Routes.h"
@@ -13,19 +14,7 @@ namespace {
 
 constexpr float kMailPulse = 1;
 
-/// Opens the table of a game that was left unfinished; the table asks the server for it.
-void resumeTable(ZoneId zone) {
-    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable();
-    auto* table = SingleGameScene::create();
-    if (!table) return;
-    table->setCurGameState(zone);
-    Director::getInstance().replaceScene(table);
-}
-
-bool isFollowing() {
-    const uint32_t followed = GameInfoModel::Get()->followedUin;
-    return followed != 0 && followed != GameInfoModel::kNoUin;
-}
+using resume::isFollowing;
 
 }  // namespace
 
@@ -79,10 +68,9 @@ void StartScene::returnToGame() {
             GameInfoModel::Get()->followedUin = GameInfoModel::kNoUin;
             return;
         }
-        MsgSDK::Get()->requestReplay(zone);
-        return leaveFor([] { Director::getInstance().replaceScene(SingleGameScene::create()); });
+        return leaveFor([zone] { resume::watchAgain(zone); });
     }
-    if (state == GameState::GAME_STATE_PLAYING) return leaveFor([zone] { resumeTable(zone); });
+    if (state == GameState::GAME_STATE_PLAYING) return leaveFor([zone] { resume::openTable(zone); });
 
     MsgSDK::Get()->requestLeaveTable();
     m_pDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
@@ -93,11 +81,9 @@ void StartScene::checkGameReplay() {
     if (!login.hasGameReplay()) return;
     const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
     if (login.getGameState() == GameState::GAME_STATE_WATCHING && isFollowing()) {
-        BaseGame::zoneID = zone;
-        MsgSDK::Get()->requestReplay(zone);
-        return leaveFor([] { Director::getInstance().replaceScene(SingleGameScene::create()); });
+        return leaveFor([zone] { resume::watchAgain(zone); });
     }
-    leaveFor([zone] { resumeTable(zone); });
+    leaveFor([zone] { resume::openTable(zone); });
 }
 
 void StartScene::checkSitdownState(int result) {

@@ -1,10 +1,14 @@
 // What the player can press at the table, apart from cards and calls.
 
+#include "net/models/LoginModel.h"
+#include "net/models/MatchInfoModel.h"
+#include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
 #include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
+#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 namespace {
@@ -18,6 +22,7 @@ void TableScene::hookButtons() {
     onTap(getNodeByName("Button_menu"), [this] { m_menu.isOpen() ? hideGameMenuUI() : showGameMenuUI(); });
     onTap(getNodeByName("Button_callRecord"), [this] { reviewAuction(); });
     onTap(getNodeByName("Button_cancelTrustee"), [this] { switchAutoPlay(); });
+    onTap(getNodeByName("Button_email"), [this] { onMailTapped(); });
     onTap(getNodeByName("Button_chatBtn"), [this] {
         hideGameMenuUI();
         Routes::get().openChat(*this);
@@ -40,8 +45,8 @@ int TableScene::onKeyBackReleased() {
         hideGameMenuUI();
     } else if (m_dialog.isOpen()) {
         m_dialog.close();
-    } else {
-        askToLeave();
+    } else if (!closePanelOnBack()) {
+        askToLeave(false);
     }
     return 1;
 }
@@ -52,16 +57,34 @@ void TableScene::showGameMenuUI() {
     const bool playsOnline = !isSingleGame() && !isWatching();
     const bool canHandOver = isBeginGame && !m_board.isAutoPlaying && !m_board.isUserDummy();
     m_menu.open(*this, {
-                           {"Btn_Back", true, [this] { askToLeave(); }},
+                           {"Btn_Back", true, [this] { askToLeave(true); }},
                            {"Btn_Trustee", playsOnline && canHandOver, [this] { switchAutoPlay(); }},
                            {"Btn_Set", true, [this] { Routes::get().openSettings(*this, isBeginGame); }},
                            {"Button_changeDesk", playsOnline && !isBeginGame, [this] { askToChangeTable(); }},
                        });
 }
 
-void TableScene::askToLeave() {
+void TableScene::askToLeave(bool fromMenu) {
     if (!isBeginGame || isSingleGame() || isWatching()) return gotoHall(true);
-    m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_LEAVE_TABLE, "强退加倍扣分，确定要强退吗？");
+    m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_LEAVE_TABLE, leaveQuestion(fromMenu));
+}
+
+// The contest's mail
+
+void TableScene::onMailTapped() {
+    PlayerInfoModel::Get()->isResultShownAtContestEnd = false;
+    openContestMail();
+    MatchInfoModel::Get()->isResultReceived = false;
+    if (engine::Widget* mail = getNodeByName("Button_email")) {
+        mail->stopAllActions();
+        offer(mail, false);
+    }
+}
+
+void TableScene::openContestMail() {
+    const TarenCommProto::TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
+    Routes::get().openContestMail(*this, me.sName, me.sHeadUrl, LoginModel::Get()->getUin(),
+                                  Utils::getDateString());
 }
 
 // The table may have changed while the menu was open, so these two look again.

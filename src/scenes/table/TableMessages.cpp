@@ -102,6 +102,7 @@ void TableScene::onSeated() {
     m_adapter->sendCSMsg_ReqInfo(kWholeTable);
     requestRelationTo(table.getOtherPlayerInfo());
     showSitDownBtn();
+    onSeatTaken();
 }
 
 void TableScene::showFindError(FindError kind, int code) {
@@ -164,7 +165,7 @@ void TableScene::onPlayerKicked(const Msg& msg) {
         updateOtherControlView();
     } else if (isWatching()) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "你旁观的好友被踢了！");
-    } else if (reason == REMOVED_NOT_READY) {
+    } else if (reason == REMOVED_NOT_READY && removesIdlePlayers()) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "长时间未准备，您已被踢出！");
     } else if (reason == REMOVED_TABLE_DISSOLVED) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "牌局已解散!");
@@ -221,7 +222,8 @@ bool TableScene::checkGameReplay() {
     switch (state) {
         case GameState::GAME_STATE_PLAYING: MsgSDK::Get()->requestReplay(zoneID); return false;
         case GameState::GAME_STATE_WAITING:
-            if (zoneID == ZONE_ONLINE) standUp(DLG_EVT_LEFT_TABLE, "牌局已解散!");
+            // A table that waits for its players has broken up; one of a contest is never waited at.
+            if (zoneID == ZONE_ONLINE || zoneID == ZONE_CONTEST) standUp(DLG_EVT_LEFT_TABLE, "牌局已解散!");
             return false;
         case GameState::GAME_STATE_WAITING_4:
             if (zoneID == ZONE_ONLINE) m_seats.setMark(TableSeats::Mark::Ready, VIEW_BOTTOM, true);

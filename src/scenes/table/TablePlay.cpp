@@ -108,10 +108,14 @@ void TableScene::onOutPocker(const OutCardMsg& played) {
     endTurn();
     if (played.nextSeat == OutCardMsg::kBoardOver) return m_board.turn.reset();
     m_board.turn = viewOf(played.nextSeat);
-    scheduleOnce(&TableScene::showbtn, endsTrick ? kTrickSeconds : 0);
+    scheduleOnce(&TableScene::showbtn, endsTrick ? trickSeconds() : 0);
 }
 
 // Turns
+
+float TableScene::trickSeconds() const {
+    return kTrickSeconds;
+}
 
 void TableScene::showbtn(float) {
     if (GameInfoModel::Get()->getRoundNumber() >= kTricksPerBoard) return;

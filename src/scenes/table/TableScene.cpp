@@ -21,8 +21,9 @@ constexpr float kSecondsToResume = 10;
 
 // Setting up
 
-TableScene::TableScene()
-    : m_reconnection(m_dialog, "您已断线,请检查网络设置！", [this](const std::string& reason) {
+TableScene::TableScene(int dialogLayer)
+    : m_dialog(*this, dialogLayer),
+      m_reconnection(m_dialog, "您已断线,请检查网络设置！", [this](const std::string& reason) {
           leaveFor([&] { Routes::get().openLogin(reason); });
       }) {}
 

@@ -82,7 +82,8 @@ public:
     void onSetGameHistory(const HistoryMsg& history) override;
 
 protected:
-    TableScene();
+    /// `dialogLayer` is where the table's dialogs lie.
+    explicit TableScene(int dialogLayer = LAYER_DIALOG);
 
     /// `cloth` is the picture that covers the table.
     bool initTable(const char* layout, const char* cloth);
@@ -103,6 +104,17 @@ protected:
     virtual bool checkGameReplay();
     /// A resumed game's table has not answered in time.
     virtual void replayTimeout(float);
+    /// The user has been given a seat, or a place among the viewers; the server is about to describe the
+    /// table.
+    virtual void onSeatTaken() {}
+    /// Whether the server may remove a player for not getting ready.
+    virtual bool removesIdlePlayers() const { return true; }
+    /// What the user is asked before leaving a running board, by the menu or by the back key.
+    virtual const char* leaveQuestion(bool /*fromMenu*/) const { return "强退加倍扣分，确定要强退吗？"; }
+    /// The back key closes a panel of the table's own first; true when it did.
+    virtual bool closePanelOnBack() { return false; }
+    /// How long a finished trick lies before the next turn is shown.
+    virtual float trickSeconds() const;
 
     // What they build on.
 
@@ -119,11 +131,24 @@ protected:
     void openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& result);
     static BoardOutcome outcomeOf(const TCMD_NOTIFY_MONEY_SCORE& result);
     tagBRIDGERECORDER recordBoard(const TCMD_NOTIFY_MONEY_SCORE& result) const;
+    /// The mail with the player's last contest result, over the table.
+    void openContestMail();
+    /// Clears the table of the board, and of all that it had still to show.
+    void resetGame();
+    /// The board is over: the table is cleared and the players wait for the next.
+    void stopBoard();
+    void setHandsTouchable(bool touchable);
+    void hideGameMenuUI() { m_menu.close(); }
+    void hideDingque(float = 0);
+    /// The table is gone: later news of it neither closes its dialog nor sends the user away.
+    void markTableGone() { m_isOver = true; }
+    /// Hears no more of the table, and opens the next scene.
+    void leaveFor(const std::function<void()>& openNextScene);
 
     std::unique_ptr<IGameMsg> m_adapter;
     BoardProgress m_board;
     TableSeats m_seats{*this};
-    DialogSlot m_dialog{*this, LAYER_DIALOG};
+    DialogSlot m_dialog;
 
 private:
     // TableScene.cpp
@@ -131,10 +156,7 @@ private:
     void addBackground(const char* picture, TableLayer layer);
     void initUI();
     void LoadClock();
-    void resetGame();
     void beginBoard();
-    void stopBoard();
-    void leaveFor(const std::function<void()>& openNextScene);
 
     // TableMessages.cpp
     enum class FindError { Enter, Opponents, CreateFriendTable, JoinFriendTable };
@@ -162,8 +184,8 @@ private:
     // TableControls.cpp
     void hookButtons();
     void showGameMenuUI();
-    void hideGameMenuUI() { m_menu.close(); }
-    void askToLeave();
+    void askToLeave(bool fromMenu);
+    void onMailTapped();
     void switchAutoPlay();
     void askToChangeTable();
     void changeTable();
@@ -174,7 +196,6 @@ private:
     void fillBiddingBox();
     void openAuction();
     void showDingque();
-    void hideDingque(float = 0);
     void reviewAuction();
 
     // TablePlay.cpp
@@ -189,7 +210,6 @@ private:
     void endTurn();
     void limitToLeadSuit();
     void showOption(std::optional<ViewId> hand);
-    void setHandsTouchable(bool touchable);
     void showTricks() { m_summary.showTricks(m_board.northSouthTricks, m_board.eastWestTricks); }
 
     // TableResult.cpp

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/ZoneId.h"
+
+/// How the screens outside the tables, the lobby and the contest centre, take the player back to a game
+/// that they were away from.
+namespace resume {
+
+/// Whether the player came to the table that they were at by following a friend.
+bool isFollowing();
+/// Opens the table of a game that was left unfinished; the table asks the server for it.
+void openTable(ZoneId zone);
+/// Looks on again at the table of the friend whom the player follows.
+void watchAgain(ZoneId zone);
+
+}  // namespace resume

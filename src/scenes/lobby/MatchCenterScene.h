@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "net/proto/ContestProto.h"
+#include "scenes/common/DialogSlot.h"
+#include "scenes/common/Reconnection.h"
+#include "scenes/lobby/TabHeads.h"
+#include "ui/BaseScene.h"
+#include "util/DownloadManger.h"
+
+namespace engine {
+class ListView;
+}
+class MatchNoticeScene;
+
+/// The contest centre: the scheduled contests as a row of tiles, each opening its detail panel, with the
+/// contest rules and the contest-result mail. Like the lobby it keeps the session going, and takes the player
+/// back to a game that they were away from.
+class MatchCenterScene : public BaseScene, public DownloadRespHandler {
+public:
+    static MatchCenterScene* create() { return engine::create<MatchCenterScene>(); }
+
+    MatchCenterScene();
+    ~MatchCenterScene() override;
+
+    bool init() override;
+    int execute(Msg* msg) override;
+    void notifyEvent(BaseScene* from, int event, int result) override;
+    int onKeyBackReleased() override;
+    void onBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type) override;
+    void layoutAfterVisit(engine::EventCustom*) override {}
+    void onDownloadFinish(unsigned int tag, const char* path) override;
+
+    /// The contest to open next; -1 for none.
+    void setContestId(int contestId) { m_nContestId = contestId; }
+    int getContestId() const { return m_nContestId; }
+
+    /// Builds the tiles afresh from the stored contest list.
+    void showMatch();
+    void onListViewBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type);
+    void updateListPosition(float);
+    void showRuleUI();
+    void hideRuleUI();
+
+    /// The open detail panel, or null.
+    MatchNoticeScene* getNoticeScene() const { return m_pNoticeScene.get(); }
+
+private:
+    static constexpr int kTileTagBase = 1000;
+
+    void bindWidgets();
+    /// Shows the cached picture of the URL on the tile's button, or has the download queue fetch it.
+    void setMatchIcon(int id, const std::string& url, engine::Widget* button);
+    void addListViewBtnEventListener(engine::Widget* button);
+    void openNotice(int contestId, int contestState);
+    void closeNotice();
+
+    void checkLogined(int result);
+    void returnToGame();
+    void checkGameReplay();
+    void checkNetworkError(float);
+    void showContestMail();
+    void onClickMail();
+    void onGuestLoginPrompt(int result);
+    void changeLoginTo(int loginChange);
+    void sendInvitation(int event);
+    void switchAccount();
+    /// Every way out goes through here, so that no picture arrives for a centre that is gone.
+    void leaveFor(const std::function<void()>& openNextScene);
+
+    DialogSlot m_pDialog{*this, kDialogZOrder};
+    Reconnection m_reconnection;
+    engine::RefPtr<MatchNoticeScene> m_pNoticeScene;
+
+    std::vector<DownloadInfo> m_running;
+    float m_fScrollPercent = -1;
+    std::vector<TarenContestProto::TContestBaseInfo> m_contests;
+    int m_nContestId = -1;
+
+    engine::ListView* m_pList = nullptr;
+    engine::Widget* m_email = nullptr;
+    engine::RefPtr<engine::Widget> m_pRulePanel;
+};

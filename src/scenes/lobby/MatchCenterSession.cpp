@@ -1,0 +1,135 @@
+#include "net/IAccount.h"
+#include "net/models/GameInfoModel.h"
+#include "net/models/LoginModel.h"
+#include "net/session/MsgSDK.h"
+#include "scenes/lobby/GameResume.h"
+#include "scenes/lobby/LoginScene.h"
+#include "scenes/lobby/MatchCenterScene.h"
+#include "scenes/lobby/MatchNoticeScene.h"
+#include "scenes/table/TableScene.h"
+#include "ui/Routes.h"
+
+using namespace engine;
+
+// The session, as the contest centre keeps it, and the answers of its dialogs.
+
+int MatchCenterScene::execute(Msg* msg) {
+    switch (msg->id) {
+        case MSG_RESUME_GAME: checkGameReplay(); break;
+        case MSG_SERVER_LOGIN_RESULT: checkLogined(msg->param); break;
+        case MSG_LOGIN_STARTED: m_reconnection.checkLogining(); break;
+        case MSG_SDK_LOGIN_RESULT: m_reconnection.checkPelmAuth(static_cast<SdkFlag>(msg->param)); break;
+        case MSG_NETWORK_LOST: checkNetworkError(0); break;
+        case MSG_APP_FOREGROUND: relayoutControls(); break;
+        case MSG_CONTEST_LIST_UPDATED: showMatch(); break;
+        case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
+        default: return 0;
+    }
+    return 1;
+}
+
+void MatchCenterScene::checkNetworkError(float) {
+    m_reconnection.checkNetworkError();
+}
+
+void MatchCenterScene::checkLogined(int result) {
+    // A refused login leaves the player as unconnected as before.
+    if (result != SVR_RESULT_OK) return checkNetworkError(0);
+    m_pDialog.close();
+    m_reconnection.announceSuccess(kDialogZOrder);
+    if (LoginModel::Get()->hasGameReplay()) return returnToGame();
+    // A new login has no sign-up: the server forgot it with the old one.
+    if (m_pNoticeScene) m_pNoticeScene->setLoginAgain(true);
+}
+
+void MatchCenterScene::returnToGame() {
+    LoginModel& login = *LoginModel::Get();
+    const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
+    const GameState::E_GAME_STATE state = login.getGameState();
+    login.clearGameReplay();
+
+    switch (state) {
+        case GameState::GAME_STATE_WATCHING:
+            if (resume::isFollowing()) return leaveFor([zone] { resume::watchAgain(zone); });
+            break;
+        case GameState::GAME_STATE_PLAYING:
+        case GameState::GAME_STATE_CONTEST_PLAYING: return leaveFor([zone] { resume::openTable(zone); });
+        // Signed up for a contest, which this screen shows.
+        case GameState::GAME_STATE_CONTEST_SIGNUP: return;
+        default: break;
+    }
+    MsgSDK::Get()->requestLeaveTable();
+    m_pDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
+}
+
+void MatchCenterScene::checkGameReplay() {
+    LoginModel& login = *LoginModel::Get();
+    if (!login.hasGameReplay()) return;
+    const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
+    if (login.getGameState() == GameState::GAME_STATE_WATCHING && resume::isFollowing()) {
+        return leaveFor([zone] { resume::watchAgain(zone); });
+    }
+    leaveFor([zone] { resume::openTable(zone); });
+}
+
+void MatchCenterScene::notifyEvent(BaseScene* from, int event, int result) {
+    BaseScene::notifyEvent(from, event, result);
+    if (result == DLG_RESULT_SWITCH_ACCOUNT) return switchAccount();
+
+    switch (event) {
+        case DLG_EVT_CONFIRM_EXIT_GAME:
+            if (result == DLG_RESULT_BUTTON2) return Director::getInstance().end();
+            if (result == DLG_RESULT_BUTTON1 || result == DLG_RESULT_BACK_KEY) m_pDialog.close();
+            return;
+        case DLG_EVT_RECONNECT:
+        case DLG_EVT_CONNECTING: return m_reconnection.notifyEvent(event, result);
+        case DLG_EVT_GUEST_LOGIN_PROMPT: return onGuestLoginPrompt(result);
+        case DLG_EVT_CONTEST_NOTICE_CLOSED: return closeNotice();
+        case DLG_EVT_INVITE_BY_NQ:
+        case DLG_EVT_INVITE_BY_PIM:
+            if (result != DLG_RESULT_BUTTON1 && result != DLG_RESULT_BUTTON2) return;
+            m_pDialog.close();
+            if (result == DLG_RESULT_BUTTON2) sendInvitation(event);
+            return;
+        default:
+            if (result == DLG_RESULT_BUTTON1 || result == DLG_RESULT_DISMISS) m_pDialog.close();
+    }
+}
+
+void MatchCenterScene::onGuestLoginPrompt(int result) {
+    if (result == DLG_RESULT_BUTTON1) {
+        if (IAccount::get().isCanOpenNq()) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_NQ);
+        m_pDialog.close();
+        showMessage("您未安装蓝羽！");
+        return;
+    }
+    if (result == DLG_RESULT_BUTTON2) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_PIM);
+    if (result == DLG_RESULT_DISMISS) m_pDialog.close();
+}
+
+void MatchCenterScene::changeLoginTo(int loginChange) {
+    MsgSDK::Get()->requestLogout();
+    leaveFor([loginChange] {
+        if (LoginScene* login = LoginScene::open()) {
+            login->setLoginChangeStatus(static_cast<LoginScene::LoginChangeState>(loginChange));
+        }
+    });
+    LoginModel::Get()->setLoginStatus(LOGIN_STATUS_NONE);
+}
+
+void MatchCenterScene::sendInvitation(int event) {
+    IAccount& account = IAccount::get();
+    const bool byPim = event == DLG_EVT_INVITE_BY_PIM;
+    if (byPim ? !account.isCanOpenPim() : !account.isCanOpenNq()) {
+        showToast(byPim ? "未安装Pim" : "未安装蓝羽", kDialogZOrder, this);
+        return;
+    }
+    account.shareOrukPimSceneSession(GameInfoModel::Get()->genInviteJoinString(), "", "");
+}
+
+void MatchCenterScene::switchAccount() {
+    MsgSDK::Get()->requestLogout();
+    LoginModel::Get()->areTipsShown = false;
+    leaveFor([] { Routes::get().openLogin(""); });
+    LoginModel::Get()->setLoginStatus(LOGIN_STATUS_NONE);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/widgets/ListView.h"
+#include "ui/BaseScene.h"
+
+/// The contest's boards so far, one row each, which the contest table keeps for its whole life and shows
+/// from its score button.
+class LeiJiDeFenScene : public BaseScene {
+public:
+    /// Reported to the owner by the close button.
+    static constexpr int DLG_EVT_SCORE_LIST_CLOSED = 506;
+
+    static LeiJiDeFenScene* create() { return engine::create<LeiJiDeFenScene>(); }
+
+    bool init() override;
+
+    /// Adds the next board's row. `declarer` is a compass point, `won` is 1 for a won board, and a passed-out
+    /// board shows nothing but that.
+    void setDetailInfo(int declarer, int contract, int doubled, int vulnerability, int won, int score,
+                       int eastWestTricks, int northSouthTricks, int passedOut);
+    /// Empties the list; the next row is numbered 1 again.
+    void clearInfo();
+
+    int rowCount() const;
+
+    void addListViewBtnEventListener(engine::Widget* widget);
+    void onListViewBtnEventCallBack(engine::Ref*, engine::TouchEventType) {}
+    void onListViewItemEvent(engine::Ref*, engine::ListViewEventType) {}
+
+private:
+    engine::ListView* m_list = nullptr;
+    int m_nextNumber = 1;
+};

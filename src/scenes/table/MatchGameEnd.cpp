@@ -1,0 +1,70 @@
+// The end of a contest at its table: the end panel, the result mail, and the way on to the next round.
+
+#include "engine/layout/LayoutReader.h"
+#include "net/models/MatchInfoModel.h"
+#include "net/models/PlayerInfoModel.h"
+#include "net/session/MsgSDK.h"
+#include "scenes/table/MatchGameScene.h"
+#include "ui/Routes.h"
+#include "ui/Widgets.h"
+#include "util/sound/SoundManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPanelLayer = 400;
+
+}  // namespace
+
+void MatchGameScene::onContestEnd() {
+    PlayerInfoModel::Get()->isContestRunning = false;
+    // Standing up tells of the player's leaving, which must not send them to the lobby.
+    markTableGone();
+    MsgSDK::Get()->requestLeaveTable();
+    m_isContestOver = true;
+    stopBoard();
+    if (!m_endPanel) onShowMatchEnd();
+}
+
+void MatchGameScene::onContestResult() {
+    markTableGone();
+    MsgSDK::Get()->requestLeaveTable();
+    closeEndPanel();
+    const auto kind = MatchInfoModel::Get()->getNotifyResultInfo().iRecordKind;
+    if (kind == TarenContestProto::RECORD_KIND_FINISHED || kind == TarenContestProto::RECORD_KIND_ENDED_EARLY)
+        onShowMatchResult();
+}
+
+void MatchGameScene::onShowMatchEnd() {
+    closeEndPanel();
+    const char* layout = m_boardCount < kBoardsPerContest ? "bridge_tanchukuang/MatchEnd.ExportJson"
+                                                          : "bridge_tanchukuang/WanChengMatch.ExportJson";
+    Widget* panel = loadLayout(layout);
+    if (!panel) return;
+    m_endPanel = panel;
+    if (Widget* mask = panel->seek<Widget>("mengBan")) {
+        mask->setTouchEnabled(true);
+        mask->setTouchCallback([](Ref*, TouchEventType) {});
+    }
+    SoundManager::getInstance()->playShow();
+    Widget* next = onTap(panel->seek<Widget>("Button_next"), [this] { goOnToNextRound(); });
+    isWatching() ? showDisabled(next) : offer(next, true);
+    offer(onTap(panel->seek<Widget>("Button_close"), [this] { closeEndPanel(); }), true);
+    addChild(panel, kPanelLayer);
+}
+
+void MatchGameScene::closeEndPanel() {
+    if (m_endPanel) std::exchange(m_endPanel, nullptr)->removeFromParent();
+}
+
+void MatchGameScene::onShowMatchResult() {
+    PlayerInfoModel::Get()->isResultShownAtContestEnd = true;
+    openContestMail();
+}
+
+void MatchGameScene::goOnToNextRound() {
+    MatchInfoModel::Get()->signsUpForNextRound = true;
+    const int contest = m_contestId;
+    leaveFor([contest] { Routes::get().openContestCentre(contest); });
+}
