@@ -2,13 +2,16 @@
 // finished contest and of a table that ended early, and where its buttons lead.
 
 #include "engine/widgets/Text.h"
+#include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/common/EmailPopScene.h"
 #include "scenes/common/FriShareScene.h"
 #include "support/EngineTest.h"
 #include "support/TestAccount.h"
 #include "ui/Routes.h"
+#include "util/Utils.h"
 
 using namespace engine;
 using namespace TarenContestProto;
@@ -206,6 +209,43 @@ TEST_F(ContestMail, AResultOfAnyOtherKindOpensNothing) {
         EXPECT_EQ(owner->getChildren().size(), before);
         EXPECT_TRUE(MatchInfoModel::Get()->isResultReceived) << "the result stays unread";
     }
+}
+
+TEST_F(ContestMail, TheButtonPulsesUntilReadAndThenOpensTheMailWithThePlayersOwnDetails) {
+    LoginModel::Get()->setUin(20001);
+    const TarenCommProto::TPlayerInfo me{
+        .tUserID = {.uUin = 20001}, .sName = "小王", .sHeadUrl = "http://127.0.0.1:9/head.png"};
+    player.setPlayerInfoData(&me);
+    std::vector<std::string> opened;
+    Routes::get().openContestMail = [&](BaseScene& by, const std::string& nick, const std::string& head,
+                                        uint32_t uin, const std::string& date) {
+        EXPECT_EQ(&by, owner);
+        opened.push_back(nick + " " + head + " " + std::to_string(uin) + " " + date);
+    };
+    Widget* button = create<Widget>();
+    owner->addChild(button);
+    button->setVisible(false);
+    button->setScale(0.9f);
+
+    pulseContestMail(button);
+    EXPECT_TRUE(button->isVisible() && button->isTouchEnabled());
+    EXPECT_EQ(button->getScaleX(), 1) << "from its own size";
+    runFor(1);
+    EXPECT_NEAR(button->getScaleX(), 1.1f, 0.02f);
+    runFor(1);
+    EXPECT_NEAR(button->getScaleX(), 0.8f, 0.02f);
+    runFor(1);
+    EXPECT_NEAR(button->getScaleX(), 1.1f, 0.02f) << "and on";
+
+    MatchInfoModel::Get()->isResultReceived = true;
+    readContestMail(*owner, button);
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"小王 http://127.0.0.1:9/head.png 20001 " + Utils::getDateString()}));
+    EXPECT_FALSE(player.isResultShownAtContestEnd) << "a mail read later offers no next round";
+    EXPECT_FALSE(MatchInfoModel::Get()->isResultReceived);
+    EXPECT_FALSE(button->isVisible() || button->isTouchEnabled());
+    runFor(0.5);
+    EXPECT_EQ(button->getScaleX(), 1) << "stopped, at its own size";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "scenes/OnlineTable.h"
+#include "scenes/common/EmailPopScene.h"
 #include "scenes/table/LeiJiDeFenScene.h"
 #include "scenes/table/MatchGameScene.h"
 
@@ -241,6 +242,20 @@ TEST_F(ContestTable, TheResultOpensTheMailForAFinishedOrBrokenOffContestOnly) {
     }
 }
 
+TEST_F(ContestTable, AResultThatWaitsIsOfferedByTheMailButtonAndReadFromIt) {
+    openContest();
+    EXPECT_FALSE(offers("Button_email"));
+    MatchInfoModel::Get()->isResultReceived = true;
+    PlayerInfoModel::Get()->isResultShownAtContestEnd = true;
+    openContest();
+    ASSERT_TRUE(offers("Button_email"));
+    press("Button_email");
+    EXPECT_EQ(mailOwner, &table());
+    EXPECT_FALSE(offers("Button_email"));
+    EXPECT_FALSE(MatchInfoModel::Get()->isResultReceived ||
+                 PlayerInfoModel::Get()->isResultShownAtContestEnd);
+}
+
 TEST_F(ContestTable, GoingOnSignsUpForTheNextRoundOfTheSameContest) {
     seat();
     contestEnds();
@@ -250,7 +265,7 @@ TEST_F(ContestTable, GoingOnSignsUpForTheNextRoundOfTheSameContest) {
 
     wentTo.clear();
     openContest(true);
-    table().notifyEvent(nullptr, MatchGameScene::kMailNextEvent, 0);
+    table().notifyEvent(nullptr, EmailPopScene::kEventNextRound, 0);
     EXPECT_EQ(wentTo, "centre -1") << "a resumed table does not know its contest";
 }
 

@@ -3,20 +3,17 @@
 #include <algorithm>
 
 #include "engine/layout/LayoutReader.h"
-#include "engine/scene/Actions.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
-#include "net/IAccount.h"
-#include "net/models/GameInfoModel.h"
-#include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
-#include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/lobby/GameResume.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/MatchNoticeScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
+#include "ui/popups/PopUpPlacing.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
@@ -28,7 +25,6 @@ namespace {
 constexpr int kBackgroundZOrder = 0;
 constexpr int kNoticeZOrder = 10;
 constexpr int kRulesZOrder = 100;
-constexpr float kMailPulse = 1;
 /// On the narrowest screens the rules' card would touch the edges.
 constexpr float kNarrowWidth = 960;
 constexpr float kNarrowScale = 0.9f;
@@ -42,16 +38,6 @@ std::string shortDate(int32_t seconds) {
            std::to_string(date.tm_mday);
 }
 
-/// Fits a panel that was drawn for the design size over the whole screen, and makes it swallow touches.
-void coverScreen(Widget* mask) {
-    if (!mask) return;
-    const Size screen = Director::getInstance().getVisibleSize();
-    mask->setAnchorPoint(kAnchorCentre);
-    mask->setSize(screen);
-    mask->setPosition(screen.centre());
-    mask->setTouchEnabled(true);
-}
-
 }  // namespace
 
 MatchCenterScene::MatchCenterScene()
@@ -62,8 +48,6 @@ MatchCenterScene::MatchCenterScene()
 MatchCenterScene::~MatchCenterScene() {
     m_pDialog.close();
     if (m_pNoticeScene) m_pNoticeScene->m_pOwnerScene = nullptr;
-    DownloadManger::sharedDownloadManger()->cancelTask(this);
-    m_running.clear();
 }
 
 bool MatchCenterScene::init() {
@@ -92,7 +76,7 @@ void MatchCenterScene::bindWidgets() {
 
     m_email = getNodeByName("Button_email");
     offer(m_email, false);
-    if (MatchInfoModel::Get()->isResultReceived) showContestMail();
+    if (MatchInfoModel::Get()->isResultReceived) pulseContestMail(m_email);
 
     m_pList = getNodeByName<ListView>("ListView_mid");
     if (m_pList) {
@@ -107,8 +91,7 @@ void MatchCenterScene::bindWidgets() {
 void MatchCenterScene::showMatch() {
     m_contests = MatchInfoModel::Get()->getList().vecContests;
     // Each list replaces the last one's tiles, and the pictures that they were waiting for.
-    DownloadManger::sharedDownloadManger()->cancelTask(this);
-    m_running.clear();
+    m_pictures.cancel();
     m_fScrollPercent = -1;
     if (!m_pList) return;
     m_pList->removeAllChildren();
@@ -141,7 +124,7 @@ void MatchCenterScene::showMatch() {
             setShown(button->seek("ImageView_timebg"), false);
             setShown(button->seek("ImageView_soon"), true);
         }
-        setMatchIcon(contest.iContestID, contest.sPicUrl, button);
+        m_pictures.show(contest.iContestID, contest.sPicUrl, button);
 
         if (contest.iStatus == TarenContestProto::CONTEST_STATUS_RUNNING && m_fScrollPercent < 0) {
             // As far as the list goes, the running contest comes to the middle.
@@ -158,37 +141,6 @@ void MatchCenterScene::showMatch() {
         m_pNoticeScene->setMatchId(getContestId());
         MsgSDK::Get()->requestMatchDetail(getContestId());
         contests.signsUpForNextRound = false;
-    }
-}
-
-void MatchCenterScene::setMatchIcon(int id, const std::string& url, Widget* button) {
-    auto* image = dynamic_cast<ImageView*>(button);
-    if (!image) return;
-    const std::string path = Utils::getCachePath(url);
-    if (Utils::isFileExist(path, true)) {
-        if (const Picture picture = loadPicture(path)) {
-            image->setPicture(picture);
-            image->setVisible(true);
-            return;
-        }
-    }
-    DownloadInfo info{.image = RefPtr<ImageView>(image),
-                      .id = static_cast<unsigned int>(id),
-                      .request = makeRef<DownloadRequestInfo>(static_cast<unsigned int>(id), url, this)};
-    DownloadManger::sharedDownloadManger()->addTask(info.request.get());
-    m_running.push_back(std::move(info));
-}
-
-void MatchCenterScene::onDownloadFinish(unsigned int tag, const char* path) {
-    for (auto info = m_running.rbegin(); info != m_running.rend(); ++info) {
-        if (info->id != tag || !info->image) continue;
-        // A file that holds no picture leaves the tile hidden.
-        if (const Picture picture = path ? loadPicture(path) : Picture()) {
-            info->image->setPicture(picture);
-            info->image->setVisible(true);
-        }
-        m_running.erase(std::next(info).base());
-        return;
     }
 }
 
@@ -226,7 +178,7 @@ void MatchCenterScene::closeNotice() {
     // The panel's picture may still be on its way; the new queue hears nothing of it. The centre's own
     // tiles lose theirs too, as they would on leaving.
     DownloadManger::destroyDownloadManger();
-    m_running.clear();
+    m_pictures.clear();
     m_pNoticeScene->m_pOwnerScene = nullptr;
     m_pNoticeScene->removeFromParent();
     m_pNoticeScene = nullptr;
@@ -246,10 +198,7 @@ void MatchCenterScene::showRuleUI() {
         card->setScale(kNarrowScale);
     }
     SoundManager::getInstance()->playShow();
-    if (Widget* mask = panel->seek<Widget>("mengBan")) {
-        mask->setSize(screen);
-        mask->setTouchEnabled(true);
-    }
+    coverScreen(panel->seek<Widget>("mengBan"));
     addBtnEventListener(panel->seek<Widget>("Button_close"));
     if (Widget* text = panel->seek<Widget>("ScrollView_mid")) text->setTouchEnabled(true);
     addChild(panel, kRulesZOrder);
@@ -271,7 +220,7 @@ void MatchCenterScene::onBtnEventCallBack(Ref* sender, TouchEventType type) {
     if (name == "btn_back") return leaveFor([] { Routes::get().openLobby(); });
     if (name == "btn_help") return m_pRulePanel ? hideRuleUI() : showRuleUI();
     if (name == "Button_close") return hideRuleUI();
-    if (name == "Button_email") return onClickMail();
+    if (name == "Button_email") return readContestMail(*this, m_email);
 }
 
 int MatchCenterScene::onKeyBackReleased() {
@@ -283,30 +232,8 @@ int MatchCenterScene::onKeyBackReleased() {
     return 1;
 }
 
-void MatchCenterScene::showContestMail() {
-    if (!m_email) return;
-    offer(m_email, true);
-    m_email->stopAllActions();
-    m_email->setScale(1);
-    m_email->runAction(
-        act::forever(act::sequence(act::scaleTo(kMailPulse, 1.1f), act::scaleTo(kMailPulse, 0.8f))));
-}
-
-void MatchCenterScene::onClickMail() {
-    PlayerInfoModel::Get()->isResultShownAtContestEnd = false;
-    const TarenCommProto::TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
-    Routes::get().openContestMail(*this, me.sName, me.sHeadUrl, LoginModel::Get()->getUin(),
-                                  Utils::getDateString());
-    MatchInfoModel::Get()->isResultReceived = false;
-    if (m_email) {
-        m_email->stopAllActions();
-        m_email->setScale(1);
-        offer(m_email, false);
-    }
-}
-
 void MatchCenterScene::leaveFor(const std::function<void()>& openNextScene) {
     DownloadManger::destroyDownloadManger();
-    m_running.clear();
+    m_pictures.clear();
     openNextScene();
 }

@@ -5,9 +5,8 @@
 #include "net/proto/ContestProto.h"
 #include "scenes/common/DialogSlot.h"
 #include "scenes/common/Reconnection.h"
-#include "scenes/lobby/TabHeads.h"
+#include "scenes/lobby/ContestPictures.h"
 #include "ui/BaseScene.h"
-#include "util/DownloadManger.h"
 
 namespace engine {
 class ListView;
@@ -17,7 +16,7 @@ class MatchNoticeScene;
 /// The contest centre: the scheduled contests as a row of tiles, each opening its detail panel, with the
 /// contest rules and the contest-result mail. Like the lobby it keeps the session going, and takes the player
 /// back to a game that they were away from.
-class MatchCenterScene : public BaseScene, public DownloadRespHandler {
+class MatchCenterScene : public BaseScene {
 public:
     static MatchCenterScene* create() { return engine::create<MatchCenterScene>(); }
 
@@ -30,7 +29,6 @@ public:
     int onKeyBackReleased() override;
     void onBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type) override;
     void layoutAfterVisit(engine::EventCustom*) override {}
-    void onDownloadFinish(unsigned int tag, const char* path) override;
 
     /// The contest to open next; -1 for none.
     void setContestId(int contestId) { m_nContestId = contestId; }
@@ -50,8 +48,6 @@ private:
     static constexpr int kTileTagBase = 1000;
 
     void bindWidgets();
-    /// Shows the cached picture of the URL on the tile's button, or has the download queue fetch it.
-    void setMatchIcon(int id, const std::string& url, engine::Widget* button);
     void addListViewBtnEventListener(engine::Widget* button);
     void openNotice(int contestId, int contestState);
     void closeNotice();
@@ -60,9 +56,6 @@ private:
     void returnToGame();
     void checkGameReplay();
     void checkNetworkError(float);
-    void showContestMail();
-    void onClickMail();
-    void onGuestLoginPrompt(int result);
     void changeLoginTo(int loginChange);
     void sendInvitation(int event);
     void switchAccount();
@@ -73,7 +66,7 @@ private:
     Reconnection m_reconnection;
     engine::RefPtr<MatchNoticeScene> m_pNoticeScene;
 
-    std::vector<DownloadInfo> m_running;
+    ContestPictures m_pictures;
     float m_fScrollPercent = -1;
     std::vector<TarenContestProto::TContestBaseInfo> m_contests;
     int m_nContestId = -1;

@@ -1,8 +1,9 @@
-#include "net/IAccount.h"
-#include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
+#include "scenes/common/Invitation.h"
 #include "scenes/lobby/GameResume.h"
+#include "scenes/lobby/LoginPrompt.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/MatchCenterScene.h"
 #include "scenes/lobby/MatchNoticeScene.h"
@@ -22,7 +23,7 @@ int MatchCenterScene::execute(Msg* msg) {
         case MSG_NETWORK_LOST: checkNetworkError(0); break;
         case MSG_APP_FOREGROUND: relayoutControls(); break;
         case MSG_CONTEST_LIST_UPDATED: showMatch(); break;
-        case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
+        case MSG_CONTEST_RESULT_NOTIFY: pulseContestMail(m_email); break;
         default: return 0;
     }
     return 1;
@@ -83,7 +84,8 @@ void MatchCenterScene::notifyEvent(BaseScene* from, int event, int result) {
             return;
         case DLG_EVT_RECONNECT:
         case DLG_EVT_CONNECTING: return m_reconnection.notifyEvent(event, result);
-        case DLG_EVT_GUEST_LOGIN_PROMPT: return onGuestLoginPrompt(result);
+        case DLG_EVT_GUEST_LOGIN_PROMPT:
+            return answerLoginPrompt(result, m_pDialog, [this](int change) { changeLoginTo(change); });
         case DLG_EVT_CONTEST_NOTICE_CLOSED: return closeNotice();
         case DLG_EVT_INVITE_BY_NQ:
         case DLG_EVT_INVITE_BY_PIM:
@@ -94,17 +96,6 @@ void MatchCenterScene::notifyEvent(BaseScene* from, int event, int result) {
         default:
             if (result == DLG_RESULT_BUTTON1 || result == DLG_RESULT_DISMISS) m_pDialog.close();
     }
-}
-
-void MatchCenterScene::onGuestLoginPrompt(int result) {
-    if (result == DLG_RESULT_BUTTON1) {
-        if (IAccount::get().isCanOpenNq()) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_NQ);
-        m_pDialog.close();
-        showMessage("您未安装蓝羽！");
-        return;
-    }
-    if (result == DLG_RESULT_BUTTON2) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_PIM);
-    if (result == DLG_RESULT_DISMISS) m_pDialog.close();
 }
 
 void MatchCenterScene::changeLoginTo(int loginChange) {
@@ -118,13 +109,8 @@ void MatchCenterScene::changeLoginTo(int loginChange) {
 }
 
 void MatchCenterScene::sendInvitation(int event) {
-    IAccount& account = IAccount::get();
-    const bool byPim = event == DLG_EVT_INVITE_BY_PIM;
-    if (byPim ? !account.isCanOpenPim() : !account.isCanOpenNq()) {
-        showToast(byPim ? "未安装Pim" : "未安装蓝羽", kDialogZOrder, this);
-        return;
-    }
-    account.shareOrukPimSceneSession(GameInfoModel::Get()->genInviteJoinString(), "", "");
+    if (const char* missing = shareInvitation(event == DLG_EVT_INVITE_BY_PIM))
+        showToast(missing, kDialogZOrder, this);
 }
 
 void MatchCenterScene::switchAccount() {

@@ -12,6 +12,7 @@
 #include "ui/DialogNewScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
+#include "ui/popups/PopUpPlacing.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
@@ -31,15 +32,6 @@ constexpr const char* kTabPanels[] = {"Panel_gongGao", "Panel_ruKou", "Panel_mat
 constexpr const char* kCountDowns[] = {"Label_quXiaoTime", "Label_quXiaoTime2"};
 constexpr const char* kSignUpButtons[] = {"Button_canSai", "btn_signup"};
 constexpr const char* kWithdrawButtons[] = {"Button_quXiao", "btn_signup_cancle"};
-
-void coverScreen(Widget* mask) {
-    if (!mask) return;
-    const Size screen = Director::getInstance().getVisibleSize();
-    mask->setAnchorPoint(kAnchorCentre);
-    mask->setSize(screen);
-    mask->setPosition(screen.centre());
-    mask->setTouchEnabled(true);
-}
 
 }  // namespace
 
@@ -149,7 +141,7 @@ int MatchNoticeScene::execute(Msg* msg) {
             BaseGame::zoneID = ZONE_CONTEST;
             const int contestId = m_nContestId;
             DownloadManger::destroyDownloadManger();
-            m_running.clear();
+            m_pictures.clear();
             Routes::get().openContestTable(contestId);
             break;
         }
@@ -298,10 +290,7 @@ void MatchNoticeScene::showClosePopView() {
     question->setTouchEnabled(true);
     question->setVisible(true);
     SoundManager::getInstance()->playShow();
-    if (Widget* mask = question->seek<Widget>("mengBan")) {
-        mask->setSize(screen);
-        mask->setTouchEnabled(true);
-    }
+    coverScreen(question->seek<Widget>("mengBan"));
     for (const char* name : {"Button_cancel", "Button_sure"}) {
         Widget* button = question->seek<Widget>(name);
         if (!button) continue;

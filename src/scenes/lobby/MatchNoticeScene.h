@@ -5,16 +5,15 @@
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
 #include "net/proto/ContestProto.h"
-#include "scenes/lobby/TabHeads.h"
+#include "scenes/lobby/ContestPictures.h"
 #include "ui/BaseScene.h"
 #include "ui/DialogIds.h"
-#include "util/DownloadManger.h"
 
 /// The detail of one contest, laid over the contest centre: its notice, the entrance where the player signs
 /// up or withdraws, their record of rounds and the contest's ranking. While the player is signed up it counts
 /// down and polls the number of sign-ups; when the contest begins it takes them to the contest table. It
 /// reports its closing to its owner with DLG_EVT_CONTEST_NOTICE_CLOSED.
-class MatchNoticeScene : public BaseScene, public DownloadRespHandler {
+class MatchNoticeScene : public BaseScene {
 public:
     enum Tab { TAB_NOTICE, TAB_ENTRANCE, TAB_RECORD, TAB_RANK, TAB_COUNT };
 
@@ -28,7 +27,6 @@ public:
     int onKeyBackReleased() override;
     void onBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type) override;
     void layoutAfterVisit(engine::EventCustom*) override {}
-    void onDownloadFinish(unsigned int tag, const char* path) override;
 
     /// The contest shown, with its status as the centre knows it (3 is over).
     void setContestID(int contestId, int state) {
@@ -64,7 +62,6 @@ private:
     void bindWidgets();
     void showTab(int tab);
     void onListViewItemEvent(engine::ListViewEventType type);
-    void setMatchIcon(int id, const std::string& url, engine::ImageView* image);
     void fitRules(engine::Text* label, const std::string& text);
     /// Shows the stamp with that text for two seconds.
     void flashSignResult(const std::string& text);
@@ -77,7 +74,7 @@ private:
     void toast(const std::string& text, int zOrder, int seconds = 2);
     bool isOver() const { return m_nContestState == TarenContestProto::CONTEST_STATUS_OVER; }
 
-    std::vector<DownloadInfo> m_running;
+    ContestPictures m_pictures;
     int m_nSignNum = 0;
     int m_nCountDown = 0;
     int m_nContestId = -1;

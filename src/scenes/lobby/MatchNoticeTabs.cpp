@@ -33,7 +33,7 @@ std::string place(int rank) {
 void MatchNoticeScene::setGongGaoInfo() {
     const TContestNotice& notice = m_detail.stNotice;
     setText(getNodeByName<Text>("Label_rule3"), notice.sRuleText2);
-    setMatchIcon(m_nContestId, notice.sPicUrl, getNodeByName<ImageView>("ImageView_gongGao"));
+    m_pictures.show(m_nContestId, notice.sPicUrl, getNodeByName<ImageView>("ImageView_gongGao"));
     fitRules(getNodeByName<Text>("Label_rule2"), notice.sRuleText.empty() ? kDefaultRules : notice.sRuleText);
 
     const bool over = isOver();
@@ -124,36 +124,4 @@ void MatchNoticeScene::setRankInfo() {
         m_pRankList->addChild(row);
     }
     m_pRankList->scrollToTop();
-}
-
-// The contest picture
-
-void MatchNoticeScene::setMatchIcon(int id, const std::string& url, ImageView* image) {
-    if (!image) return;
-    const std::string path = Utils::getCachePath(url);
-    if (Utils::isFileExist(path, true)) {
-        if (const Picture picture = loadPicture(path)) {
-            image->setPicture(picture);
-            image->setVisible(true);
-            return;
-        }
-    }
-    if (url.empty()) return;
-    DownloadInfo info{.image = RefPtr<ImageView>(image),
-                      .id = static_cast<unsigned int>(id),
-                      .request = makeRef<DownloadRequestInfo>(static_cast<unsigned int>(id), url, this)};
-    DownloadManger::sharedDownloadManger()->addTask(info.request.get());
-    m_running.push_back(std::move(info));
-}
-
-void MatchNoticeScene::onDownloadFinish(unsigned int tag, const char* path) {
-    for (auto info = m_running.rbegin(); info != m_running.rend(); ++info) {
-        if (info->id != tag || !info->image) continue;
-        if (const Picture picture = path ? loadPicture(path) : Picture()) {
-            info->image->setPicture(picture);
-            info->image->setVisible(true);
-        }
-        m_running.erase(std::next(info).base());
-        return;
-    }
 }

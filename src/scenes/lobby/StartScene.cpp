@@ -14,6 +14,7 @@
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
 #include "net/update/CUpdateGameHelper.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/lobby/StartTipsScene.h"
 #include "scenes/lobby/UpdateScene.h"
 #include "scenes/lobby/XinshouTankuangScene.h"
@@ -81,7 +82,7 @@ bool StartScene::init() {
 
     bindWidgets();
     addBackground();
-    if (MatchInfoModel::Get()->isResultReceived) showContestMail();
+    if (MatchInfoModel::Get()->isResultReceived) pulseContestMail(m_email);
 
     PlayerInfoModel& player = *PlayerInfoModel::Get();
     if (std::exchange(player.reopensSavedDeals, false)) Routes::get().openSavedDeals(*this, true);

@@ -112,7 +112,6 @@ private:
     void requestRanksInfo(bool);
     /// Sits down at the table of the invitation that woke the app.
     void joinInvitedTable();
-    void showContestMail();
 
     // Friends and the friends' rankings: StartSceneRanks.cpp.
     /// The first page of friends.
@@ -144,12 +143,10 @@ private:
     void btnScaleAction(engine::Ref* button, float scale);
     void onClickSetting();
     void onClickFace();
-    void onClickMail();
     void openAbout();
     void switchAccount();
     /// Logs out, and lets the login scene log in through that platform.
     void changeLoginTo(int loginChange);
-    void onGuestLoginPrompt(int result);
     void askToInvite();
     void sendInvitation(int event);
     /// Follows or watches the friend at that place in the list: the server says which it is.

@@ -2,19 +2,20 @@
 #include "net/models/FriendsInfoModel.h"
 #include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
-#include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
+#include "scenes/common/Invitation.h"
 #include "scenes/common/SettingScene.h"
 #include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/lobby/AboutScene.h"
+#include "scenes/lobby/LoginPrompt.h"
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/lobby/XinshouTankuangScene.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
-#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
@@ -58,7 +59,7 @@ void StartScene::onBtnEventCallBack(Ref* sender, TouchEventType type) {
         return Routes::get().openRankList(*this);
     }
     if (name == "ImageView_icon") return onClickFace();
-    if (name == "Button_email") return onClickMail();
+    if (name == "Button_email") return readContestMail(*this, m_email);
 }
 
 void StartScene::onBtnPushDown(Ref* button) {
@@ -119,18 +120,6 @@ void StartScene::onClickFace() {
     keepPopUp(m_pMyInfo, [&] { Routes::get().openOwnProfile(*this, me); });
 }
 
-void StartScene::onClickMail() {
-    PlayerInfoModel::Get()->isResultShownAtContestEnd = false;
-    const TarenCommProto::TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
-    Routes::get().openContestMail(*this, me.sName, me.sHeadUrl, LoginModel::Get()->getUin(),
-                                  Utils::getDateString());
-    MatchInfoModel::Get()->isResultReceived = false;
-    if (m_email) {
-        m_email->stopAllActions();
-        offer(m_email, false);
-    }
-}
-
 void StartScene::openAbout() {
     if (AboutScene* about = AboutScene::create()) {
         about->m_pOwnerScene = this;
@@ -159,17 +148,6 @@ void StartScene::changeLoginTo(int loginChange) {
         }
     });
     LoginModel::Get()->setLoginStatus(LOGIN_STATUS_NONE);
-}
-
-void StartScene::onGuestLoginPrompt(int result) {
-    if (result == DLG_RESULT_BUTTON1) {
-        if (IAccount::get().isCanOpenNq()) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_NQ);
-        m_pDialog.close();
-        showMessage("您未安装蓝羽！");
-        return;
-    }
-    if (result == DLG_RESULT_BUTTON2) return changeLoginTo(LoginScene::LOGIN_CHANGE_TO_PIM);
-    if (result == DLG_RESULT_DISMISS) m_pDialog.close();
 }
 
 void StartScene::keepPopUp(RefPtr<BaseScene>& slot, const std::function<void()>& open) {
@@ -259,13 +237,8 @@ void StartScene::onClickOtherInfo() {
 }
 
 void StartScene::sendInvitation(int event) {
-    IAccount& account = IAccount::get();
-    const bool byPim = event == DLG_EVT_INVITE_BY_PIM;
-    if (byPim ? !account.isCanOpenPim() : !account.isCanOpenNq()) {
-        showToast(byPim ? "未安装Pim" : "未安装蓝羽", kDialogZOrder, this);
-        return;
-    }
-    account.shareOrukPimSceneSession(GameInfoModel::Get()->genInviteJoinString(), "", "");
+    if (const char* missing = shareInvitation(event == DLG_EVT_INVITE_BY_PIM))
+        showToast(missing, kDialogZOrder, this);
 }
 
 void StartScene::askToInvite() {
@@ -296,7 +269,8 @@ void StartScene::notifyEvent(BaseScene* from, int event, int result) {
         case DLG_EVT_OPEN_HELP: removePopUp(from); return Routes::get().openHelp(*this);
         case DLG_EVT_OPEN_FEEDBACK: removePopUp(from); return Routes::get().openFeedback(*this);
         case DLG_EVT_OPEN_ABOUT: removePopUp(from); return openAbout();
-        case DLG_EVT_GUEST_LOGIN_PROMPT: return onGuestLoginPrompt(result);
+        case DLG_EVT_GUEST_LOGIN_PROMPT:
+            return answerLoginPrompt(result, m_pDialog, [this](int change) { changeLoginTo(change); });
         case DLG_EVT_INVITE_BY_NQ:
         case DLG_EVT_INVITE_BY_PIM:
             if (result != DLG_RESULT_BUTTON1 && result != DLG_RESULT_BUTTON2) return;

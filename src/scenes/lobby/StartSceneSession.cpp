@@ -2,6 +2,7 @@
 #include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/lobby/GameResume.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/SingleGameScene.h"
@@ -11,8 +12,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr float kMailPulse = 1;
 
 using resume::isFollowing;
 
@@ -31,7 +30,7 @@ int StartScene::execute(Msg* msg) {
             unschedule(&StartScene::CheckFriendRankListIsEmpty);
             m_friends->onFriendsUpdated();
             break;
-        case MSG_CONTEST_RESULT_NOTIFY: showContestMail(); break;
+        case MSG_CONTEST_RESULT_NOTIFY: pulseContestMail(m_email); break;
         case MSG_FRIENDS_LEVEL_RANK_UPDATED: onRankUpdated(true); break;
         case MSG_FRIENDS_RANK_UPDATED: onRankUpdated(false); break;
         case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
@@ -105,13 +104,4 @@ void StartScene::enterJoinedTable() {
     if (zone == ZONE_CONTEST && !isFollowing()) return;
     const bool isSeated = GameInfoModel::Get()->getMyPlayerInfo() != nullptr;
     leaveFor([zone, isSeated] { Routes::get().openJoinedTable(zone, isSeated); });
-}
-
-void StartScene::showContestMail() {
-    if (!m_email) return;
-    offer(m_email, true);
-    m_email->stopAllActions();
-    m_email->setScale(1);
-    m_email->runAction(
-        act::forever(act::sequence(act::scaleTo(kMailPulse, 1.1f), act::scaleTo(kMailPulse, 0.8f))));
 }

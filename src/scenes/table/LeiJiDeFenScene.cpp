@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "ui/Widgets.h"
+#include "ui/popups/PopUpPlacing.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
@@ -38,11 +39,8 @@ bool LeiJiDeFenScene::init() {
         panel->setPosition(screen.centre());
     }
     SoundManager::getInstance()->playShow();
-    if (Widget* mask = getNodeByName("mengBan")) {
-        // It blocks the table beneath, and a tap on it does nothing.
-        mask->setTouchEnabled(true);
-        mask->setTouchCallback([](Ref*, TouchEventType) {});
-    }
+    // It blocks the table beneath, and a tap on it does nothing.
+    coverScreen(getNodeByName("mengBan"));
     onTap(getNodeByName("Button_close"), [this] { notifyEvent(this, DLG_EVT_SCORE_LIST_CLOSED, 0); });
     m_list = getNodeByName<ListView>("ListView_mid");
     if (m_list) {

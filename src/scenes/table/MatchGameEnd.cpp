@@ -4,18 +4,14 @@
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/table/MatchGameScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
+#include "ui/popups/PopUpPlacing.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr int kPanelLayer = 400;
-
-}  // namespace
 
 void MatchGameScene::onContestEnd() {
     PlayerInfoModel::Get()->isContestRunning = false;
@@ -43,10 +39,7 @@ void MatchGameScene::onShowMatchEnd() {
     Widget* panel = loadLayout(layout);
     if (!panel) return;
     m_endPanel = panel;
-    if (Widget* mask = panel->seek<Widget>("mengBan")) {
-        mask->setTouchEnabled(true);
-        mask->setTouchCallback([](Ref*, TouchEventType) {});
-    }
+    coverScreen(panel->seek<Widget>("mengBan"));
     SoundManager::getInstance()->playShow();
     Widget* next = onTap(panel->seek<Widget>("Button_next"), [this] { goOnToNextRound(); });
     isWatching() ? showDisabled(next) : offer(next, true);
@@ -60,7 +53,7 @@ void MatchGameScene::closeEndPanel() {
 
 void MatchGameScene::onShowMatchResult() {
     PlayerInfoModel::Get()->isResultShownAtContestEnd = true;
-    openContestMail();
+    openContestMail(*this);
 }
 
 void MatchGameScene::goOnToNextRound() {

@@ -2,12 +2,14 @@
 
 #include "bridge/CallPictures.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/scene/Actions.h"
 #include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
+#include "scenes/common/ContestMail.h"
+#include "scenes/common/EmailPopScene.h"
 #include "scenes/table/LeiJiDeFenScene.h"
 #include "ui/Widgets.h"
+#include "ui/popups/PopUpPlacing.h"
 #include "util/sound/SoundManager.h"
 
 using namespace engine;
@@ -16,19 +18,11 @@ namespace {
 
 /// The contest's dialogs lie over the toasts.
 constexpr int kContestDialogLayer = 220;
-constexpr int kPanelLayer = 400;
 constexpr int kScoreListLayer = 1001;
 
 constexpr int kSecondsBetweenBoards = 6;
 constexpr float kSecondsAfterPassedOut = 1;
 constexpr float kContestTrickSeconds = 1.8f;
-constexpr float kMailPulseSeconds = 1;
-
-void swallowTouches(Widget* mask) {
-    if (!mask) return;
-    mask->setTouchEnabled(true);
-    mask->setTouchCallback([](Ref*, TouchEventType) {});
-}
 
 }  // namespace
 
@@ -47,11 +41,8 @@ bool MatchGameScene::init() {
         setShown(getNodeByName(("ImageView_Ready" + std::to_string(view)).c_str()), false);
 
     Widget* mail = getNodeByName("Button_email");
-    offer(mail, MatchInfoModel::Get()->isResultReceived);
-    if (mail && MatchInfoModel::Get()->isResultReceived) {
-        mail->runAction(act::forever(
-            act::sequence(act::scaleTo(kMailPulseSeconds, 1.1f), act::scaleTo(kMailPulseSeconds, 0.8f))));
-    }
+    offer(mail, false);
+    if (MatchInfoModel::Get()->isResultReceived) pulseContestMail(mail);
     offer(getNodeByName("Button_chatBtn"), true);
     offer(getNodeByName("Button_invite"), false);
     offer(onTap(getNodeByName("Button_saiShiDF"), [this] { showScoreList(); }), true);
@@ -78,7 +69,7 @@ int MatchGameScene::execute(Msg* msg) {
 void MatchGameScene::notifyEvent(BaseScene* from, int event, int result) {
     switch (event) {
         case LeiJiDeFenScene::DLG_EVT_SCORE_LIST_CLOSED: return hideScoreList();
-        case kMailNextEvent: return goOnToNextRound();
+        case EmailPopScene::kEventNextRound: return goOnToNextRound();
         default: return TableScene::notifyEvent(from, event, result);
     }
 }
@@ -215,7 +206,7 @@ void MatchGameScene::openNextBoardPanel(bool won, int score) {
     Widget* panel = loadLayout("bridge_tanchukuang/XianJieNext.ExportJson");
     if (!panel) return;
     m_nextBoardPanel = panel;
-    swallowTouches(panel->seek<Widget>("Panel_mengBan"));
+    coverScreen(panel->seek<Widget>("Panel_mengBan"));
     SoundManager::getInstance()->playShow();
     if (Widget* sure = panel->seek<Widget>("Button_sure")) {
         isWatching() ? showDisabled(sure) : offer(sure, true);

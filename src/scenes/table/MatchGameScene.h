@@ -10,8 +10,6 @@ class LeiJiDeFenScene;
 class MatchGameScene : public TableScene {
 public:
     static constexpr int kBoardsPerContest = 16;
-    /// Reported by the result mail's button that goes on to the next round.
-    static constexpr int kMailNextEvent = 551;
 
     static MatchGameScene* create() { return engine::create<MatchGameScene>(); }
 
@@ -39,6 +37,9 @@ public:
     void onNotifyWatcher(const WatcherMsg& table) override;
 
 private:
+    /// The next-board and end panels lie over the toasts and the board's result.
+    static constexpr int kPanelLayer = 400;
+
     // The table base's hooks.
     void updateMyControlView() override;
     void showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) override;

@@ -6,6 +6,7 @@
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/Invitation.h"
 #include "scenes/table/ChatScene.h"
 #include "ui/Widgets.h"
 #include "util/Utils.h"
@@ -117,10 +118,7 @@ void SingleGameScene::askToInvite() {
 }
 
 void SingleGameScene::invite(bool byPim) {
-    IAccount& account = IAccount::get();
-    if (byPim && !account.isCanOpenPim()) return toast("未安装Pim");
-    if (!byPim && !account.isCanOpenNq()) return toast("未安装蓝羽");
-    account.shareOrukPimSceneSession(GameInfoModel::Get()->genInviteJoinString(), "", "");
+    if (const char* missing = shareInvitation(byPim)) toast(missing);
 }
 
 // The result

@@ -1,14 +1,11 @@
 // What the player can press at the table, apart from cards and calls.
 
-#include "net/models/LoginModel.h"
-#include "net/models/MatchInfoModel.h"
-#include "net/models/PlayerInfoModel.h"
 #include "net/session/MsgSDK.h"
+#include "scenes/common/ContestMail.h"
 #include "scenes/common/otherPlayerInfoScene.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Routes.h"
 #include "ui/Widgets.h"
-#include "util/Utils.h"
 #include "util/sound/SoundManager.h"
 
 namespace {
@@ -22,7 +19,7 @@ void TableScene::hookButtons() {
     onTap(getNodeByName("Button_menu"), [this] { m_menu.isOpen() ? hideGameMenuUI() : showGameMenuUI(); });
     onTap(getNodeByName("Button_callRecord"), [this] { reviewAuction(); });
     onTap(getNodeByName("Button_cancelTrustee"), [this] { switchAutoPlay(); });
-    onTap(getNodeByName("Button_email"), [this] { onMailTapped(); });
+    onTap(getNodeByName("Button_email"), [this] { readContestMail(*this, getNodeByName("Button_email")); });
     onTap(getNodeByName("Button_chatBtn"), [this] {
         hideGameMenuUI();
         Routes::get().openChat(*this);
@@ -67,24 +64,6 @@ void TableScene::showGameMenuUI() {
 void TableScene::askToLeave(bool fromMenu) {
     if (!isBeginGame || isSingleGame() || isWatching()) return gotoHall(true);
     m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_LEAVE_TABLE, leaveQuestion(fromMenu));
-}
-
-// The contest's mail
-
-void TableScene::onMailTapped() {
-    PlayerInfoModel::Get()->isResultShownAtContestEnd = false;
-    openContestMail();
-    MatchInfoModel::Get()->isResultReceived = false;
-    if (engine::Widget* mail = getNodeByName("Button_email")) {
-        mail->stopAllActions();
-        offer(mail, false);
-    }
-}
-
-void TableScene::openContestMail() {
-    const TarenCommProto::TPlayerInfo& me = PlayerInfoModel::Get()->getMyInfo();
-    Routes::get().openContestMail(*this, me.sName, me.sHeadUrl, LoginModel::Get()->getUin(),
-                                  Utils::getDateString());
 }
 
 // The table may have changed while the menu was open, so these two look again.

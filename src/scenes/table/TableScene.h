@@ -131,8 +131,6 @@ protected:
     void openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& result);
     static BoardOutcome outcomeOf(const TCMD_NOTIFY_MONEY_SCORE& result);
     tagBRIDGERECORDER recordBoard(const TCMD_NOTIFY_MONEY_SCORE& result) const;
-    /// The mail with the player's last contest result, over the table.
-    void openContestMail();
     /// Clears the table of the board, and of all that it had still to show.
     void resetGame();
     /// The board is over: the table is cleared and the players wait for the next.
@@ -185,7 +183,6 @@ private:
     void hookButtons();
     void showGameMenuUI();
     void askToLeave(bool fromMenu);
-    void onMailTapped();
     void switchAutoPlay();
     void askToChangeTable();
     void changeTable();
