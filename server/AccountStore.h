@@ -46,6 +46,7 @@ public:
 
     const Account* find(const std::string& openId) const;
     const Account* find(uint32_t uin) const;
+    const std::vector<Account>& all() const { return m_accounts; }
     /// The account of the open id, made and saved at its first login; its count of logins goes up.
     const Account& logIn(const std::string& openId, const std::string& name);
     /// Counts a win, a loss, a draw or an escape, adds the points, and saves. Points never fall below zero.

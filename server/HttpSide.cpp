@@ -59,6 +59,18 @@ struct HttpSide::State {
         response.set_content(headPicture(*uin), "image/png");
     }
 
+    void contest(const httplib::Request& request, httplib::Response& response) {
+        const std::string id = request.matches[1];
+        // A few digits at most: the pattern lets through nothing else.
+        const std::string picture =
+            id.size() > 3
+                ? std::string()
+                : contestPicture(std::stoi(id), request.matches[2] == "tile" ? ContestPictureKind::Tile
+                                                                             : ContestPictureKind::Notice);
+        if (picture.empty()) return refuse(response, 404, "no such picture");
+        response.set_content(picture, "image/png");
+    }
+
     void crashLog(const httplib::Request& request, httplib::Response& response) {
         const std::string name = request.get_param_value("filename");
         if (!isSafeLogName(name))
@@ -125,6 +137,7 @@ HttpSide::HttpSide(uint16_t port, fs::path dataFolder, Controls& controls)
     State& state = *m_state;
     httplib::Server& server = state.server;
     server.Get(R"(/head/(\d+)\.png)", std::bind_front(&State::head, &state));
+    server.Get(R"(/contest/(\d+)/(tile|notice)\.png)", std::bind_front(&State::contest, &state));
     server.Post("/cgi-bin/taren/uploadcgi", std::bind_front(&State::crashLog, &state));
     server.Post("/cgi-bin/addpost", std::bind_front(&State::feedback, &state));
     server.Post(R"(/practice/(\w+))", std::bind_front(&State::control, &state));

@@ -1,5 +1,7 @@
 #include "server/Lobby.h"
 
+#include <chrono>
+
 #include "net/proto/LoginProto.h"
 #include "net/proto/TableProto.h"
 #include "rules/ZoneId.h"
@@ -30,15 +32,20 @@ bool Lobby::handles(SvrCmdId command) {
 }
 
 TPlayerInfo Lobby::playerInfo(const Account& account) const {
-    return {.tUserID = {.uUin = account.uin, .sOpenID = account.openId, .iOpenPlatType = OPEN_PLAT_PIM},
-            .sName = account.name,
-            .sHeadUrl = m_httpBase + "/head/" + std::to_string(account.uin) + ".png",
-            .lPoints = account.points,
-            .iWinCount = account.wins,
-            .iLoseCount = account.losses,
-            .iEqualCount = account.draws,
-            .ePlayerStatus = PLAYER_STATUS_OFFLINE,
-            .iEscCount = account.escapes};
+    TPlayerInfo info{
+        .tUserID = {.uUin = account.uin, .sOpenID = account.openId, .iOpenPlatType = OPEN_PLAT_PIM},
+        .sName = account.name,
+        .sHeadUrl = m_httpBase + "/head/" + std::to_string(account.uin) + ".png",
+        .lPoints = account.points,
+        .iWinCount = account.wins,
+        .iLoseCount = account.losses,
+        .iEqualCount = account.draws,
+        .ePlayerStatus = PLAYER_STATUS_OFFLINE,
+        .iEscCount = account.escapes};
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    ContestRecords::fill(info, m_contests.figures(account.uin, now.count()));
+    return info;
 }
 
 void Lobby::handle(Link::Id link, const Request& request, const Session* session) {

@@ -4,6 +4,7 @@
 
 #include "net/proto/CommProto.h"
 #include "server/AccountStore.h"
+#include "server/ContestRecords.h"
 #include "server/Controls.h"
 #include "server/Outbox.h"
 #include "server/Sessions.h"
@@ -14,8 +15,13 @@ namespace practice {
 class Lobby {
 public:
     /// Head pictures and downloads are under `httpBase`, such as "http://127.0.0.1:8060".
-    Lobby(const AccountStore& accounts, const Controls& controls, Outbox& outbox, std::string httpBase)
-        : m_accounts(accounts), m_controls(controls), m_outbox(outbox), m_httpBase(std::move(httpBase)) {}
+    Lobby(const AccountStore& accounts, const ContestRecords& contests, const Controls& controls,
+          Outbox& outbox, std::string httpBase)
+        : m_accounts(accounts),
+          m_contests(contests),
+          m_controls(controls),
+          m_outbox(outbox),
+          m_httpBase(std::move(httpBase)) {}
 
     static bool handles(SvrCmdId command);
     /// Only resources are given to a link that has no session.
@@ -27,6 +33,7 @@ private:
     void answerResource(Link::Id link, const Request& request);
 
     const AccountStore& m_accounts;
+    const ContestRecords& m_contests;
     const Controls& m_controls;
     Outbox& m_outbox;
     std::string m_httpBase;

@@ -23,14 +23,16 @@ private:
 
 PracticeServer::PracticeServer(const Options& options)
     : m_accounts(options.dataFolder),
+      m_contestRecords(options.dataFolder),
       m_http(options.httpPort, options.dataFolder, m_controls),
       m_listener(options.port),
       m_outbox(std::make_unique<LinkOutbox>(*this)),
       m_sessions(m_accounts, m_controls, *m_outbox),
-      m_lobby(m_accounts, m_controls, *m_outbox, m_http.base()),
+      m_lobby(m_accounts, m_contestRecords, m_controls, *m_outbox, m_http.base()),
       m_tables(m_accounts, m_sessions, m_lobby, *m_outbox, m_http.base()),
-      m_social(m_accounts, m_sessions, m_tables, *m_outbox, m_http.base(), options.dataFolder) {
-    m_sessions.setWhereabouts(m_tables);
+      m_contests(m_accounts, m_contestRecords, m_sessions, m_lobby, m_tables, *m_outbox, m_http.base()),
+      m_social(m_accounts, m_sessions, m_contests, *m_outbox, m_http.base(), options.dataFolder) {
+    m_sessions.setWhereabouts(m_contests);
 }
 
 PracticeServer::~PracticeServer() = default;
@@ -38,10 +40,13 @@ PracticeServer::~PracticeServer() = default;
 void PracticeServer::step(Millis now) {
     acceptAll(now);
     m_tables.step(now);
+    m_contests.step(now);
     for (auto& [id, link] : m_links) {
         link->receive(now);
         serve(*link);
     }
+    // A player who left a contest table has ended its round for the others, who hear of it at once.
+    m_contests.step(now);
     // A request on one link may have something to say to any other.
     for (auto& [id, link] : m_links) link->flush();
 
@@ -84,6 +89,8 @@ void PracticeServer::serve(Link& link) {
                 m_lobby.handle(link.id(), *request, session);
             } else if (Tables::handles(request->command())) {
                 if (session) m_tables.handle(link.id(), *request, *session);
+            } else if (Contests::handles(request->command())) {
+                if (session) m_contests.handle(link.id(), *request, *session);
             } else if (Social::handles(request->command())) {
                 m_social.handle(link.id(), *request, session);
             }

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "server/AccountStore.h"
+#include "server/ContestRecords.h"
+#include "server/Contests.h"
 #include "server/Controls.h"
 #include "server/HttpSide.h"
 #include "server/Link.h"
@@ -54,6 +56,7 @@ public:
     std::size_t linkCount() const { return m_links.size(); }
     /// Where the tables have each player.
     const Tables& tables() const { return m_tables; }
+    const Contests& contests() const { return m_contests; }
 
 private:
     class LinkOutbox;
@@ -64,12 +67,14 @@ private:
 
     Controls m_controls;
     AccountStore m_accounts;
+    ContestRecords m_contestRecords;
     HttpSide m_http;
     Listener m_listener;
     std::unique_ptr<LinkOutbox> m_outbox;
     Sessions m_sessions;
     Lobby m_lobby;
     Tables m_tables;
+    Contests m_contests;
     Social m_social;
     std::map<Link::Id, std::unique_ptr<Link>> m_links;
     Link::Id m_nextLink = 1;

@@ -6,6 +6,7 @@
 
 #include "net/proto/LoginProto.h"
 #include "rules/ZoneId.h"
+#include "server/ContestRecords.h"
 #include "server/WholeFile.h"
 
 namespace practice {
@@ -56,15 +57,17 @@ const Resident* findResident(uint32_t uin) {
 TPlayerInfo residentPlayerInfo(const Resident& resident, const std::string& httpBase) {
     // Figures that differ from one resident to the next, so that their profiles and levels do too.
     const int i = static_cast<int>(indexOf(resident));
-    return {.tUserID = residentId(resident),
-            .sName = std::string(resident.name),
-            .sHeadUrl = headUrl(httpBase, resident.uin),
-            .lPoints = 120 + (i * 397) % 5200,
-            .iWinCount = 30 + (i * 37) % 210,
-            .iLoseCount = 25 + (i * 23) % 180,
-            .iEqualCount = (i * 7) % 19,
-            .ePlayerStatus = PLAYER_STATUS_OFFLINE,
-            .iEscCount = i % 4};
+    TPlayerInfo info{.tUserID = residentId(resident),
+                     .sName = std::string(resident.name),
+                     .sHeadUrl = headUrl(httpBase, resident.uin),
+                     .lPoints = 120 + (i * 397) % 5200,
+                     .iWinCount = 30 + (i * 37) % 210,
+                     .iLoseCount = 25 + (i * 23) % 180,
+                     .iEqualCount = (i * 7) % 19,
+                     .ePlayerStatus = PLAYER_STATUS_OFFLINE,
+                     .iEscCount = i % 4};
+    ContestRecords::fill(info, residentContestFigures(indexOf(resident)));
+    return info;
 }
 
 // The relations
@@ -230,9 +233,8 @@ GameState::TState Social::stateOf(const Player& player) const {
                 .stUserGameState = {.eGameState = GAME_STATE_NONE}};
     }
     TUserGameState where{.eGameState = GAME_STATE_NONE};
-    if (resident.activity == ContestPlaying) {
-        where = {.eGameState = GAME_STATE_CONTEST_PLAYING, .iZoneID = ZONE_CONTEST};
-    } else if (resident.activity == ContestSignUp) {
+    // Those playing in a contest sit at a contest table of their own, which can be watched.
+    if (resident.activity == ContestSignUp) {
         where = {.eGameState = GAME_STATE_CONTEST_SIGNUP, .iZoneID = ZONE_CONTEST};
     } else if (resident.activity != Idle) {
         where = m_whereabouts.whereIs(resident.uin);

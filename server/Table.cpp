@@ -84,6 +84,8 @@ bool Table::hasResident() const {
 }
 
 std::optional<SeatId> Table::seatForNewcomer() const {
+    // A contest round is for those whom it seated; anyone else may only watch.
+    if (m_contest) return std::nullopt;
     for (const SeatId seat : kSeats) {
         if (m_seats[seat].kind == SeatKind::Empty) return seat;
     }
@@ -97,7 +99,9 @@ std::optional<SeatId> Table::seatForNewcomer() const {
 GameState::TUserGameState Table::whereIs(uint32_t uin) const {
     GameState::TUserGameState where{
         .iZoneID = m_place.zone, .iRoomID = m_place.room, .iTableID = m_place.table};
-    if (seatOf(uin)) {
+    if (seatOf(uin) && m_contest) {
+        where.eGameState = GameState::GAME_STATE_CONTEST_PLAYING;
+    } else if (seatOf(uin)) {
         where.eGameState = isRunning() ? GameState::GAME_STATE_PLAYING : GameState::GAME_STATE_WAITING;
     } else if (isViewer(uin)) {
         where.eGameState = GameState::GAME_STATE_WATCHING;
@@ -178,7 +182,9 @@ void Table::seatPerson(uint32_t uin, SeatId seat) {
         announceLeft(seat, computer);
     }
     // Friends' tables have no begin button before the first board: whoever sits there is ready.
-    place = {.kind = SeatKind::Person, .uin = uin, .ready = isFriendZone(m_place.zone)};
+    place = {.kind = SeatKind::Person, .uin = uin, .ready = isFriendZone(m_place.zone) || m_contest};
+    // A contest seats its players all at once, and each hears of the others in the sit-down answer.
+    if (m_contest) return;
     announceSeated(seat, uin);
     if (!m_fillDue && hasEmptySeat()) {
         m_fillDue = m_now + (isFriendZone(m_place.zone) ? kFriendFillDelay : kFillDelay);
@@ -197,6 +203,20 @@ void Table::seatResident(uint32_t uin) {
 void Table::playOnItsOwn() {
     m_playsOnItsOwn = true;
     fillWithComputers();
+}
+
+void Table::playContest(int contestId, bool repeats) {
+    m_contest = ContestRound{.contestId = contestId, .repeats = repeats};
+    // North sits in seat 0, and the round starts at board 1.
+    m_board = Board(COMPASS_NORTH, 1);
+}
+
+void Table::startContest() {
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].kind == SeatKind::Empty)
+            m_seats[seat] = {.kind = SeatKind::Computer, .uin = freeComputerUin(), .ready = true};
+    }
+    m_dealDue = m_now + kContestFirstDeal;
 }
 
 void Table::fillWithComputers() {
@@ -235,10 +255,18 @@ void Table::leave(uint32_t uin) {
     }
     const std::optional<SeatId> seat = seatOf(uin);
     if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
+    if (m_contest && !m_contest->over) {
+        // The round cannot go on without one of its players: it ends for all, with what was played.
+        m_contest->over = m_contest->endedEarly = true;
+        m_contest->leaver = uin;
+        m_board.reset();
+        m_turnDue.reset();
+        m_dealDue.reset();
+    }
     if (isRunning()) return escape(*seat);
     m_seats[*seat] = {};
     announceLeft(*seat, uin);
-    if (hasPerson() && !m_fillDue) m_fillDue = m_now + kFillDelay;
+    if (hasPerson() && !m_fillDue && !m_contest) m_fillDue = m_now + kFillDelay;
 }
 
 bool Table::hasEmptySeat() const {
@@ -247,7 +275,7 @@ bool Table::hasEmptySeat() const {
 
 void Table::linkLost(uint32_t uin) {
     const std::optional<SeatId> seat = seatOf(uin);
-    if (!seat || !isRunning()) return leave(uin);
+    if (!seat || (!isRunning() && !m_contest)) return leave(uin);
     Seat& place = m_seats[*seat];
     if (place.kind != SeatKind::Person) return;
     place.present = false;
@@ -262,7 +290,7 @@ void Table::comeBack(uint32_t uin) {
     const std::optional<SeatId> seat = seatOf(uin);
     if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
     m_seats[*seat].present = true;
-    if (m_seats[*seat].autoPlay && isRunning()) switchAutoPlay(*seat, false);
+    if (m_seats[*seat].autoPlay && (isRunning() || m_contest)) switchAutoPlay(*seat, false);
     announceSeated(*seat, uin);
 }
 
@@ -298,7 +326,8 @@ void Table::sendReplay(uint32_t uin, SeatId seat) {
     ReplayMsg replay{.state = m_board.state(),
                      .cards = m_board.hand(seat).getHandPoker(),
                      .trick = openTrick(m_board),
-                     .seatOnTurn = m_board.seatOnTurn()};
+                     .seatOnTurn = m_board.seatOnTurn(),
+                     .contestBoardNumber = contestBoardNumber()};
     for (const SeatId each : kSeats) replay.handSizes[each] = m_board.hand(each).getHandCardCount();
     sendGame(uin, encodeGameMsg(replay));
 
@@ -319,7 +348,9 @@ void Table::sendReplay(uint32_t uin, SeatId seat) {
 }
 
 void Table::sendWatcher(uint32_t uin) {
-    WatcherMsg watcher{.state = m_board.state(), .seatOnTurn = isRunning() ? m_board.seatOnTurn() : kNoSeat};
+    WatcherMsg watcher{.state = m_board.state(),
+                       .seatOnTurn = isRunning() ? m_board.seatOnTurn() : kNoSeat,
+                       .contestBoardNumber = contestBoardNumber()};
     if (m_turnDue && *m_turnDue > m_now) {
         watcher.secondsLeft = static_cast<int>((*m_turnDue - m_now + Millis{999}) / Millis{1000});
     }
@@ -390,25 +421,63 @@ void Table::talk(uint32_t uin, const std::string& text, const std::string& voice
 // The board
 
 void Table::startWhenReady() {
-    if (isRunning() || m_dealDue) return;
-    const bool allReady = std::ranges::all_of(
-        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
+    // A contest table keeps its own time from board to board.
+    if (isRunning() || m_dealDue || m_contest) return;
     // The deal waits for the next step, so that a sit-down or ready answer goes out before it.
-    if (allReady) m_dealDue = m_now;
+    if (canDeal()) m_dealDue = m_now;
+}
+
+bool Table::canDeal() const {
+    // A contest board is dealt for whoever is away too: the table plays for them.
+    if (m_contest) {
+        return !m_contest->over &&
+               std::ranges::none_of(m_seats, [](const Seat& seat) { return seat.kind == SeatKind::Empty; });
+    }
+    return std::ranges::all_of(
+        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
+}
+
+int Table::contestBoardNumber() const {
+    if (!m_contest) return 0;
+    return m_contest->boardsDone + (isRunning() ? 1 : 0);
+}
+
+Deal Table::quietDeal() {
+    // Flat hands of few points: no suit longer than four, no hand above eleven points. About one shuffle in
+    // a thousand gives one; should none come, the last is dealt, and the computer players pass all the same.
+    Deal hands;
+    for (int tries = 0; tries < 20'000; ++tries) {
+        m_deck.resetCardDealer();
+        for (const SeatId seat : kSeats) hands[seat] = m_deck.getCards(kHandSize);
+        const bool quiet = std::ranges::all_of(hands, [](const CardList& hand) {
+            int points = 0;
+            for (const CardByte card : hand) points += honourPointsOf(card);
+            return points <= 11 && std::ranges::all_of(kSuits, [&](CardSuit suit) {
+                       return std::ranges::count_if(
+                                  hand, [&](CardByte card) { return getCardColor(card) == suit; }) <= 4;
+                   });
+        });
+        if (quiet) break;
+    }
+    return hands;
 }
 
 void Table::deal() {
-    const bool allReady = std::ranges::all_of(
-        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
-    if (isRunning() || !allReady) return;
-    m_deck.resetCardDealer();
+    if (isRunning() || !canDeal()) return;
     Deal hands;
-    for (const SeatId seat : kSeats) hands[seat] = m_deck.getCards(kHandSize);
+    if (m_contest && contestBoardNumber() + 1 == kQuietBoard) {
+        hands = quietDeal();
+    } else {
+        m_deck.resetCardDealer();
+        for (const SeatId seat : kSeats) hands[seat] = m_deck.getCards(kHandSize);
+    }
     m_board.deal(hands);
 
     tellAll(announceBoard(m_board));
     for (const SeatId seat : kSeats) {
-        m_seats[seat].autoPlay = false;
+        // At a contest table the table goes on playing for a person who is away.
+        m_seats[seat].autoPlay =
+            m_contest && m_seats[seat].kind == SeatKind::Person && !m_seats[seat].present;
         if (m_seats[seat].kind == SeatKind::Person)
             sendGame(m_seats[seat].uin, encodeGameMsg(announceDeal(m_board, seat)));
     }
@@ -470,7 +539,8 @@ void Table::onTurnDue() {
     // A person whose time ran out is played for until they take over again.
     if (isPerson && !m_seats[acting].autoPlay && !lastTrick) switchAutoPlay(acting, true);
     if (m_board.state() == TableState::Auction) {
-        call(acting, isPerson ? CALL_PASS : chooseCall(m_board), 0);
+        const bool quiet = m_contest && contestBoardNumber() == kQuietBoard;
+        call(acting, isPerson || quiet ? CALL_PASS : chooseCall(m_board), 0);
     } else {
         play(acting, isPerson ? chooseCardOnTimeOut(m_board) : chooseCard(m_board));
     }
@@ -480,7 +550,9 @@ void Table::finishBoard() {
     const TCMD_NOTIFY_MONEY_SCORE result = announceResult(m_board);
     tellAll(result);
     for (const SeatId seat : kSeats) {
-        if (m_seats[seat].kind != SeatKind::Person) continue;
+        // A contest round's boards count for the contest's figures, when the round ends.
+        if (m_contest) m_contest->totals[seat] += result.adjustedScores[seat];
+        if (m_seats[seat].kind != SeatKind::Person || m_contest) continue;
         const int points = result.adjustedScores[seat];
         m_host.record(m_seats[seat].uin,
                       points > 0   ? Outcome::Win
@@ -494,6 +566,7 @@ void Table::finishBoard() {
 
 void Table::afterBoard() {
     m_turnDue.reset();
+    if (m_contest) return afterContestBoard();
     // Those whose link went during the board leave with it.
     for (const SeatId seat : kSeats) {
         Seat& place = m_seats[seat];
@@ -513,6 +586,24 @@ void Table::afterBoard() {
     }
     if (hasPerson() && hasEmptySeat() && !m_fillDue) m_fillDue = m_now + kFillDelay;
     if (nobodyPresses) m_dealDue = m_now + kNextBoardDelay;
+}
+
+void Table::afterContestBoard() {
+    ContestRound& round = *m_contest;
+    ++round.boardsDone;
+    for (const SeatId seat : kSeats) {
+        Seat& place = m_seats[seat];
+        if (place.kind == SeatKind::Person && place.present) place.autoPlay = false;
+    }
+    if (round.boardsDone < kContestBoards) {
+        m_dealDue = m_now + kNextBoardDelay;
+    } else if (round.repeats) {
+        round = ContestRound{.contestId = round.contestId, .repeats = true};
+        m_dealDue = m_now + kNextBoardDelay;
+    } else {
+        // The server hears of it at its next look, and ends the round for everyone.
+        round.over = true;
+    }
 }
 
 void Table::escape(SeatId seat) {

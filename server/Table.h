@@ -75,6 +75,14 @@ public:
     static constexpr Millis kResultDelay{2'000};
     /// Between boards at tables where nobody presses ready: friends' tables and the residents' own.
     static constexpr Millis kNextBoardDelay{8'000};
+    /// At a contest table, from the seating to the first deal, while the game shows that the contest begins.
+    static constexpr Millis kContestFirstDeal{3'000};
+
+    /// A contest round is this many boards, from board 1, with the usual dealers and vulnerability.
+    static constexpr int kContestBoards = 16;
+    /// The board of every round on which the computer players only pass, so that a person who passes too
+    /// sees it passed out. Its hands are flat and weak, so that passing is sound bridge.
+    static constexpr int kQuietBoard = 3;
 
     /// What leaving in the middle of a board costs, and what it gives each person who stays.
     static constexpr int kEscapePenalty = 30;
@@ -83,11 +91,26 @@ public:
     static constexpr int kFirstViewerSeat = 100;
     static constexpr std::size_t kMostViewers = 20;
 
+    /// Where a contest table's round stands.
+    struct ContestRound {
+        int contestId = 0;
+        int boardsDone = 0;
+        /// Each seat's adjusted scores, summed over the round's boards.
+        std::array<int, kSeatCount> totals{};
+        bool over = false;
+        /// A person left before the last board; `leaver` is who.
+        bool endedEarly = false;
+        uint32_t leaver = 0;
+        /// The residents' own table starts a new round after each, and nobody's figures change.
+        bool repeats = false;
+    };
+
     Table(TableHost& host, Place place, std::string password, RandomSource random, Millis now);
 
     const Place& place() const { return m_place; }
     const std::string& password() const { return m_password; }
     bool isRunning() const { return m_board.state() != TableState::Idle; }
+    const std::optional<ContestRound>& contest() const { return m_contest; }
     const Board& board() const { return m_board; }
     const Seat& seat(SeatId seat) const { return m_seats.at(seat); }
 
@@ -109,12 +132,19 @@ public:
     void seatResident(uint32_t uin);
     /// Fills the table with computer players, which play board after board without waiting for anyone.
     void playOnItsOwn();
+    /// Makes an empty table a contest table. Persons seated at it are ready at once, and its seats are not
+    /// offered to anyone else.
+    void playContest(int contestId, bool repeats);
+    /// Fills the free seats of a contest table with computer players and deals board 1 a moment later.
+    void startContest();
     /// Fills every free seat with a computer player.
     void fillWithComputers();
     void addViewer(uint32_t uin);
-    /// A person who stands up in the middle of a board escapes; a viewer only goes.
+    /// A person who stands up in the middle of a board escapes; a viewer only goes. At a contest table
+    /// a person's leaving ends the round for everyone.
     void leave(uint32_t uin);
-    /// A person's link is gone. Between boards they leave; during one the table plays for them.
+    /// A person's link is gone. Between boards they leave; during one the table plays for them. A contest
+    /// table plays for them whenever it is, until the round ends.
     void linkLost(uint32_t uin);
     /// A person whose link was lost is back, and plays for themselves again.
     void comeBack(uint32_t uin);
@@ -162,7 +192,10 @@ private:
 
     // The board.
     void startWhenReady();
+    bool canDeal() const;
     void deal();
+    Deal quietDeal();
+    int contestBoardNumber() const;
     void call(SeatId seat, CallByte call, uint8_t extra);
     void play(SeatId seat, CardByte card);
     void switchAutoPlay(SeatId seat, bool on);
@@ -170,6 +203,7 @@ private:
     void onTurnDue();
     void finishBoard();
     void afterBoard();
+    void afterContestBoard();
     void escape(SeatId seat);
     void seatComputer(SeatId seat);
     uint32_t freeComputerUin() const;
@@ -184,6 +218,7 @@ private:
     std::vector<Viewer> m_viewers;
     int m_nextViewerSeat = kFirstViewerSeat;
     bool m_playsOnItsOwn = false;
+    std::optional<ContestRound> m_contest;
 
     Millis m_now;
     std::optional<Millis> m_fillDue;

@@ -116,7 +116,8 @@ void Tables::sitDown(Link::Id link, uint32_t uin, const TRequestSitDown& request
             seatAndAnswer(link, uin, *table, request);
             return closeEmptyTables();
         }
-        case SIT_MODE_JOIN: return join(link, uin, request);
+        case SIT_MODE_JOIN:
+        case SIT_MODE_JOIN_CONTEST: return join(link, uin, request);
         default: return refuse(link, request, kFailed);
     }
 }
@@ -146,7 +147,7 @@ void Tables::join(Link::Id link, uint32_t uin, const TRequestSitDown& request) {
         }
         closeEmptyTables();
     }
-    TResponseSitDown answer = table->sitDownAnswer(uin, SIT_MODE_JOIN);
+    TResponseSitDown answer = table->sitDownAnswer(uin, request.nMode);
     answer.stFriendTableInfo = request.stFriendTableInfo;
     m_outbox.answer(link, SVRCMD_SIT_DOWN, answer);
     // The lobby takes this answer and opens the table, which then asks for nothing: it is told.
@@ -224,7 +225,33 @@ void Tables::leaveAll(uint32_t uin) {
 }
 
 void Tables::closeEmptyTables() {
-    std::erase_if(m_tables, [](const auto& table) { return !table->hasPerson() && !table->hasResident(); });
+    // A contest round that has ended waits for `takeEndedRounds`, even when nobody is left at it.
+    std::erase_if(m_tables, [](const auto& table) {
+        const bool roundOver = table->contest() && table->contest()->over;
+        return !table->hasPerson() && !table->hasResident() && !roundOver;
+    });
+}
+
+Table& Tables::openContest(int contestId, const std::vector<uint32_t>& people) {
+    for (const uint32_t uin : people) leaveAll(uin);
+    closeEmptyTables();
+    Table& table = open(ZONE_CONTEST, {});
+    table.playContest(contestId, false);
+    for (std::size_t i = 0; i < people.size() && i < kSeatCount; ++i)
+        table.seatPerson(people[i], static_cast<SeatId>(i));
+    table.startContest();
+    return table;
+}
+
+std::vector<Tables::EndedRound> Tables::takeEndedRounds() {
+    std::vector<EndedRound> ended;
+    std::erase_if(m_tables, [&](const auto& table) {
+        if (!table->contest() || !table->contest()->over) return false;
+        EndedRound& round = ended.emplace_back(EndedRound{.round = *table->contest()});
+        for (const SeatId seat : kSeats) round.seats[seat] = table->seat(seat);
+        return true;
+    });
+    return ended;
 }
 
 void Tables::seatResidents() {
@@ -239,6 +266,14 @@ void Tables::seatResidents() {
             table.playOnItsOwn();
             played.push_back(&table);
         }
+    }
+    // Those in a contest play at contest tables of their own, which their friends may watch.
+    for (const Resident& resident : kResidents) {
+        if (resident.activity != Resident::Activity::ContestPlaying) continue;
+        Table& table = open(ZONE_CONTEST, {});
+        table.playContest(0, true);
+        table.seatResident(resident.uin);
+        table.startContest();
     }
     std::size_t next = 0;
     for (const Resident& resident : kResidents) {

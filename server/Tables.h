@@ -24,6 +24,9 @@ namespace practice {
 /// A friend's table is joined by following the friend, or by its numbers and password from an invitation;
 /// who finds no seat there watches. A player whose link is lost in a board is played for, and finds the
 /// board again after logging in.
+///
+/// Contest tables (zone 2) are opened by `Contests` with the people whom a round seats; the residents who
+/// play in a contest have tables of their own, which play round after round and can be watched.
 class Tables : public Whereabouts, private TableHost {
 public:
     /// Tables in a room.
@@ -45,6 +48,17 @@ public:
     GameState::TUserGameState whereIs(uint32_t uin) const override;
     /// The table at which the player sits or watches.
     const Table* tableOf(uint32_t uin) const;
+
+    /// A contest round that has ended, with who sat where at its end.
+    struct EndedRound {
+        Table::ContestRound round;
+        std::array<Table::Seat, kSeatCount> seats;
+    };
+    /// Opens a contest table, seats the people (at most four) and fills it with computer players; the first
+    /// board comes a moment later. Each person is to be sent `Table::sitDownAnswer`.
+    Table& openContest(int contestId, const std::vector<uint32_t>& people);
+    /// The contest rounds that have ended since the last call. Their tables are closed.
+    std::vector<EndedRound> takeEndedRounds();
 
 private:
     void sitDown(Link::Id link, uint32_t uin, const TarenZoneProto::TRequestSitDown& request);

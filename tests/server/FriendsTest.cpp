@@ -270,7 +270,7 @@ TEST_F(ServerFriendsTest, ABodyThatDoesNotFitItsCommandDropsTheLinkAndChangesNot
 
 // The friend list beside tables that seat players: every kind of row.
 
-/// Seats the residents who wait, play or watch, and one account, as the tables would.
+/// Seats the residents who wait, play, watch or play in a contest, and one account, as the tables would.
 class SeatedPlayers : public practice::Whereabouts {
 public:
     TUserGameState whereIs(uint32_t uin) const override {
@@ -294,6 +294,11 @@ public:
             case Watching:
                 return {
                     .eGameState = GAME_STATE_WATCHING, .iZoneID = ZONE_ONLINE, .iRoomID = 1, .iTableID = 2};
+            case ContestPlaying:
+                return {.eGameState = GAME_STATE_CONTEST_PLAYING,
+                        .iZoneID = ZONE_CONTEST,
+                        .iRoomID = 1,
+                        .iTableID = table};
             default: return {.eGameState = GAME_STATE_NONE};
         }
     }
