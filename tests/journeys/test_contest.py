@@ -1,0 +1,209 @@
+"""Contests and the rank list as players meet them: game processes against a practice server of their own, each
+driven by what its screen shows. BIN names the folder of the programs."""
+import re
+import time
+import unittest
+
+from online import PACE, Bridge, Relay, ServerCase, together, until_all
+
+BOARDS = 16
+# The practice server lists its contests by date: the one that is over, the running one, the one to come.
+RUNNING = 1
+# The board of every round that nobody opens.
+QUIET_BOARD = 3
+PASSED_OUT = "无人叫牌,本局结束!"
+# How long the server waits, in its time, for others to sign up after the first.
+GATHER_SECONDS = 15
+
+
+def centre(box):
+    x, y, width, height = box
+    return f"{x + width / 2:.0f} {y + height / 2:.0f}"
+
+
+def board_number(screen):
+    """The board that the contest table counts, from its "N/16"."""
+    found = re.fullmatch(r"(\d+)/16", screen.text("Label_paiJuNum"))
+    return int(found.group(1)) if found else None
+
+
+def score_rows(screen):
+    """The rows of the cumulative score list: number, score text and what the row says of the contract."""
+    rows = []
+    for node in screen.nodes:
+        if node["name"] == "Label_mingCi" and node.get("text", "").endswith("."):
+            rows.append({"number": node["text"]})
+        elif rows and node["name"] in ("Label_score", "Label_isWin", "Label_isJu"):
+            rows[-1][node["name"]] = node.get("text", "")
+    return rows
+
+
+class ContestCase(ServerCase):
+    def open_contest(self, game, index=RUNNING):
+        """From the lobby to the detail panel of a contest, through the contest centre."""
+        game.to_lobby()
+        game.tap("Button_match")
+        tiles = game.until(lambda screen: screen.scene == "MatchCenterScene" and
+                           len([node for node in screen.nodes if node["name"] == "btn_info"]) >= 2, 30)
+        buttons = sorted((node for node in tiles.nodes if node["name"] == "btn_info"), key=lambda n: n["box"][0])
+        game.tap(centre(buttons[index]["box"]))
+        return game.until(lambda screen: screen.has("btn_close") and
+                          (screen.has("btn_signup") or screen.has("Button_canSai")), 30)
+
+    def sign_up(self, game):
+        screen = game.tree()
+        game.tap("btn_signup" if screen.has("btn_signup") else "Button_canSai")
+        return game.until(lambda later: later.has("btn_signup_cancle") or later.has("Button_quXiao") or
+                          later.scene == "MatchGameScene", 30)
+
+    def at_contest_table(self, game, seconds=90):
+        return game.until(lambda screen: screen.scene == "MatchGameScene" and
+                          all(screen.text(f"Label_nick{view}") for view in range(4)), seconds)
+
+
+class WholeRound(ContestCase):
+    """One player and three computer players through a whole round, with a link cut on the way."""
+
+    def test_sign_up_sixteen_boards_the_result_and_the_next_round(self):
+        relay = Relay(self.server.port)
+        self.addCleanup(relay.stop)
+        game = self.game(1, port=relay.port)
+        self.open_contest(game)
+        self.sign_up(game)
+        self.at_contest_table(game)
+
+        player = Bridge(game)
+        scores = {}
+        passed_out = set()
+        cut = {"done": False, "checked": False}
+
+        def play(screen):
+            number = board_number(screen)
+            if screen.has("Label_score") and screen.text("Label_1") in ("恭喜你!", "很遗憾!") and number:
+                scores.setdefault(number, screen.text("Label_score"))
+            if screen.shows_text(PASSED_OUT) and number:
+                passed_out.add(number)
+            if number == 5 and not cut["done"] and screen.is_to_play():
+                cut["done"] = True
+                relay.cut()
+                until_all(lambda: relay.links, 60)
+                game.until(lambda back: back.scene == "MatchGameScene" and not back.shows_text("连接") and
+                           board_number(back) == 5, 60)
+                return
+            between_boards = screen.has("Label_score") or screen.shows_text(PASSED_OUT)
+            if number == BOARDS and not cut["checked"] and not between_boards and screen.faces():
+                cut["checked"] = True
+                self.check_score_list(game, scores, passed_out)
+                return
+            # A turn missed while looking elsewhere hands the seat to the table; take it back.
+            if (screen.node("Button_cancelTrustee") or {}).get("touchable"):
+                game.tap("Button_cancelTrustee")
+                return
+            player.act(screen)
+
+        result = game.until(lambda screen: screen.has("mingCi") and screen.has("Button_next"), 60 * 8, doing=play)
+        self.assertTrue(cut["done"], "the link was never cut")
+        self.assertTrue(cut["checked"], "the score list was never looked at")
+        self.assertEqual(passed_out, {QUIET_BOARD})
+        self.assertRegex(result.text("mingCi"), r"第\d名")
+
+        # On to the next round: the centre opens the contest again and signs the player up once more.
+        game.tap("Button_next")
+        again = game.until(lambda screen: screen.scene == "MatchCenterScene" and
+                           (screen.has("btn_signup_cancle") or screen.has("Button_quXiao")), 30)
+        self.assertTrue(again.has("yiBaoMingImg") or again.has("Label_baoMing"))
+
+    def check_score_list(self, game, scores, passed_out):
+        game.tap("Button_saiShiDF")
+        shown = game.until(lambda screen: len(score_rows(screen)) >= BOARDS - 1, 10)
+        rows = score_rows(shown)
+        self.assertEqual([row["number"] for row in rows], [f"{n}." for n in range(1, BOARDS)])
+        for number, row in enumerate(rows, start=1):
+            with self.subTest(board=number):
+                if number in passed_out:
+                    self.assertEqual(row.get("Label_isJu"), "无人叫牌，本局结束！")
+                    self.assertNotIn("Label_score", row)
+                else:
+                    self.assertEqual(f"{row['Label_score']}分", scores[number])
+                    self.assertEqual(row["Label_isWin"], "胜" if row["Label_score"] != "0" else "负")
+        game.tap("Button_close")
+        game.until(lambda screen: not score_rows(screen), 10)
+
+
+class EarlyEnd(ContestCase):
+    def test_a_player_who_leaves_ends_the_table_and_both_hear_of_it(self):
+        stays, leaves = self.game(1), self.game(2)
+        together(lambda: self.open_contest(stays), lambda: self.open_contest(leaves))
+        together(lambda: self.sign_up(stays), lambda: self.sign_up(leaves))
+        together(lambda: self.at_contest_table(stays), lambda: self.at_contest_table(leaves))
+        names = {stays.tree().text(f"Label_nick{view}") for view in range(4)}
+        self.assertTrue({"牌友1", "牌友2"} <= names, "the two who signed up sit at different tables")
+
+        leaves.tap("Button_menu")
+        leaves.until(lambda screen: screen.has("Btn_Back"))
+        leaves.tap("Btn_Back")
+        leaves.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
+        leaves.tap("comm_btn2")
+        leaves.until(lambda screen: screen.scene == "StartScene")
+
+        # The one who stays: the table ends, and the result says that somebody left.
+        ended = stays.until(lambda screen: screen.has("Label_wanChengNum"), 60)
+        self.assertRegex(ended.text("Label_wanChengNum"), r"^\d+$")
+        stays.tap("Button_close")
+        stays.until(lambda screen: screen.scene == "StartScene", 30)
+
+        # The one who left finds the result in the mail.
+        mail = leaves.until(lambda screen: screen.has("Button_email"), 60)
+        leaves.tap(centre(mail.node("Button_email")["box"]))
+        leaves.until(lambda screen: screen.has("Label_wanChengNum"), 30)
+        leaves.tap("Button_close")
+        lobby = leaves.until(lambda screen: screen.scene == "StartScene" and not screen.has("Label_wanChengNum"))
+        self.assertFalse(lobby.has("Button_email"), "the mail stays after it was read")
+
+
+class Withdrawal(ContestCase):
+    def test_withdrawing_by_the_button_and_by_closing_the_panel(self):
+        game = self.game(1)
+        self.open_contest(game)
+        self.sign_up(game)
+        game.tap("btn_signup_cancle")
+        game.until(lambda screen: screen.has("btn_signup") and not screen.has("btn_signup_cancle"), 30)
+
+        self.sign_up(game)
+        game.tap("btn_close")
+        game.until(lambda screen: screen.has("Button_cancel"), 10)
+        game.tap("Button_cancel")
+        game.until(lambda screen: not screen.has("Button_cancel") and screen.has("btn_signup_cancle"), 10)
+        game.tap("btn_close")
+        game.until(lambda screen: screen.has("Button_sure"), 10)
+        game.tap("Button_sure")
+        closed = game.until(lambda screen: not screen.has("btn_close"), 10)
+        self.assertEqual(closed.scene, "MatchCenterScene")
+        # Nobody is seated for a contest after they have withdrawn.
+        time.sleep(GATHER_SECONDS / PACE + 1)
+        self.assertEqual(game.tree().scene, "MatchCenterScene")
+
+
+class RankList(ServerCase):
+    def test_all_six_tabs_fill_their_lists(self):
+        game = self.game(1)
+        game.to_lobby()
+        game.tap("Button_paihangbang")
+        panel = game.until(lambda screen: len([n for n in screen.nodes if n["name"] == "Button_single"]) >= 6, 30)
+        tabs = sorted((n for n in panel.nodes if n["name"] == "Button_single"), key=lambda n: n["box"][0])
+        captions = [n.get("text", "") for n in panel.nodes if n["name"] == "btnName"]
+        self.assertEqual(len(tabs), 6, captions)
+        for index in range(6):
+            with self.subTest(tab=index):
+                screen = game.tree()
+                tab = sorted((n for n in screen.nodes if n["name"] == "Button_single"),
+                             key=lambda n: n["box"][0])[index]
+                game.tap(centre(tab["box"]))
+                filled = game.until(lambda later: later.has(f"ListView_{index}") and
+                                    "第1名" in [n.get("text") for n in later.nodes if n["name"] == "Label_mingCi"],
+                                    30)
+                self.assertTrue(filled.text("Label_nick"))
+
+
+if __name__ == "__main__":
+    unittest.main()
