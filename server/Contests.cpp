@@ -304,7 +304,8 @@ void Contests::endRound(const Tables::EndedRound& ended) {
                                .time = time,
                                .boards = round.boardsDone,
                                .kind = RECORD_KIND_ENDED_EARLY};
-        push(round.leaver, SVRCMD_GAME_RESULT_INFO, TNotifyContestResultInfo{.stRoundRecord = roundRecord(left)});
+        push(round.leaver, SVRCMD_GAME_RESULT_INFO,
+             TNotifyContestResultInfo{.stRoundRecord = roundRecord(left)});
     }
 }
 
