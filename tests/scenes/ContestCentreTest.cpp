@@ -333,6 +333,24 @@ TEST_F(ContestCentre, TheRecordListsTheLastRoundFirst) {
     EXPECT_EQ(rows.getItem(1)->seek<engine::Text>("paiJiNum")->getString(), "5.50%");
 }
 
+TEST_F(ContestCentre, AnswersOfTheOlderLayoutFillTheirOwnTabs) {
+    openDetail();
+    TContestDetailInfo entrance = notSigned();
+    entrance.iSignNum = 9;
+    notice()->setContestDetail(entrance);
+    press("btn_rukou");
+    EXPECT_EQ(notice()->getNodeByName<engine::Text>("ruKouNum")->getString(), "9");
+
+    notice()->setMatchListInfo({.stRankList = {.vecRankInfos = {{.tUserID = {.uUin = 601}, .sNickName = "小雨"}}}});
+    notice()->setMyContestRecord({.vecRoundRecords = {{.iRank = 3, .iRecordKind = RECORD_KIND_FINISHED}}});
+    press("btn_rank");
+    EXPECT_TRUE(reads("小雨") && widget("rankImg_0"));
+    press("btn_record");
+    auto& rows = *notice()->getNodeByName<engine::ListView>("ListView_matchRecord");
+    ASSERT_EQ(rows.getItems().size(), 1u);
+    EXPECT_EQ(rows.getItem(0)->seek<engine::Text>("mingCiNum")->getString(), "获得第3名");
+}
+
 TEST_F(ContestCentre, TheMailAndTheWaysOut) {
     openCentre();
     EXPECT_FALSE(offers("Button_email"));

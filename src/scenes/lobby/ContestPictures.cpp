@@ -14,7 +14,7 @@ void putPicture(ImageView& image, const Picture& picture) {
 
 }  // namespace
 
-void ContestPictures::show(int contestId, const std::string& url, ImageView* image) {
+void ContestPictures::setMatchIcon(int contestId, const std::string& url, ImageView* image) {
     if (!image) return;
     const std::string path = Utils::getCachePath(url);
     if (Utils::isFileExist(path, true)) {

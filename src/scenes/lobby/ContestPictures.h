@@ -18,7 +18,7 @@ public:
     ContestPictures(const ContestPictures&) = delete;
     ContestPictures& operator=(const ContestPictures&) = delete;
 
-    void show(int contestId, const std::string& url, engine::ImageView* image);
+    void setMatchIcon(int contestId, const std::string& url, engine::ImageView* image);
     void onDownloadFinish(unsigned int tag, const char* path) override;
     /// Forgets the pictures on their way; their downloads, still queued, finish unheard.
     void clear() { m_running.clear(); }

@@ -124,7 +124,7 @@ void MatchCenterScene::showMatch() {
             setShown(button->seek("ImageView_timebg"), false);
             setShown(button->seek("ImageView_soon"), true);
         }
-        m_pictures.show(contest.iContestID, contest.sPicUrl, button);
+        m_pictures.setMatchIcon(contest.iContestID, contest.sPicUrl, button);
 
         if (contest.iStatus == TarenContestProto::CONTEST_STATUS_RUNNING && m_fScrollPercent < 0) {
             // As far as the list goes, the running contest comes to the middle.

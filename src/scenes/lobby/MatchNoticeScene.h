@@ -58,6 +58,15 @@ public:
     void setRecordInfo();
     void setRankInfo();
 
+    // The same fills from answers of an older layout, one a part; no screen sends these now.
+    void setContestDetail(TarenContestProto::TContestDetailInfo detail);
+    void setMatchListInfo(TarenContestProto::TResponseGetContestRank answer);
+    void setMyContestRecord(TarenContestProto::TResponseGetMyContentResultList answer);
+    void updateMatchRankListInfo() {}
+    void addListViewBtnEventListener(engine::Widget*) {}
+    void onListViewScrollEvent(engine::Ref*, engine::ScrollviewEventType) {}
+    void onListViewBtnEventCallBack(engine::Ref*, engine::TouchEventType) {}
+
 private:
     void bindWidgets();
     void showTab(int tab);

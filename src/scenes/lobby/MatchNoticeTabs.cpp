@@ -33,7 +33,7 @@ std::string place(int rank) {
 void MatchNoticeScene::setGongGaoInfo() {
     const TContestNotice& notice = m_detail.stNotice;
     setText(getNodeByName<Text>("Label_rule3"), notice.sRuleText2);
-    m_pictures.show(m_nContestId, notice.sPicUrl, getNodeByName<ImageView>("ImageView_gongGao"));
+    m_pictures.setMatchIcon(m_nContestId, notice.sPicUrl, getNodeByName<ImageView>("ImageView_gongGao"));
     fitRules(getNodeByName<Text>("Label_rule2"), notice.sRuleText.empty() ? kDefaultRules : notice.sRuleText);
 
     const bool over = isOver();
@@ -124,4 +124,21 @@ void MatchNoticeScene::setRankInfo() {
         m_pRankList->addChild(row);
     }
     m_pRankList->scrollToTop();
+}
+
+// Answers of an older layout
+
+void MatchNoticeScene::setContestDetail(TContestDetailInfo detail) {
+    m_detail = std::move(detail);
+    setRuKouInfo();
+}
+
+void MatchNoticeScene::setMatchListInfo(TarenContestProto::TResponseGetContestRank answer) {
+    m_detail.stRankList = std::move(answer.stRankList);
+    setRankInfo();
+}
+
+void MatchNoticeScene::setMyContestRecord(TarenContestProto::TResponseGetMyContentResultList answer) {
+    m_detail.vecRoundRecords = std::move(answer.vecRoundRecords);
+    setRecordInfo();
 }
