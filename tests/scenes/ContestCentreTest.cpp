@@ -341,7 +341,8 @@ TEST_F(ContestCentre, AnswersOfTheOlderLayoutFillTheirOwnTabs) {
     press("btn_rukou");
     EXPECT_EQ(notice()->getNodeByName<engine::Text>("ruKouNum")->getString(), "9");
 
-    notice()->setMatchListInfo({.stRankList = {.vecRankInfos = {{.tUserID = {.uUin = 601}, .sNickName = "小雨"}}}});
+    notice()->setMatchListInfo(
+        {.stRankList = {.vecRankInfos = {{.tUserID = {.uUin = 601}, .sNickName = "小雨"}}}});
     notice()->setMyContestRecord({.vecRoundRecords = {{.iRank = 3, .iRecordKind = RECORD_KIND_FINISHED}}});
     press("btn_rank");
     EXPECT_TRUE(reads("小雨") && widget("rankImg_0"));
