@@ -227,6 +227,15 @@ void Contests::step(Millis now) {
     }
     answerSeated();
     for (const Tables::EndedRound& ended : m_tables.takeEndedRounds()) endRound(ended);
+    sendDueResults();
+}
+
+void Contests::sendDueResults() {
+    std::erase_if(m_resultsDue, [&](const DueResult& result) {
+        if (result.due > m_now) return false;
+        push(result.uin, SVRCMD_GAME_RESULT_INFO, TNotifyContestResultInfo{.stRoundRecord = result.record});
+        return true;
+    });
 }
 
 void Contests::seatGroup(int contestId) {
@@ -293,8 +302,7 @@ void Contests::endRound(const Tables::EndedRound& ended) {
         m_records.add(record);
         push(place.uin, SVRCMD_GAME_END_NOTIFY,
              TNotifyContestEnd{.iUnused0 = round.boardsDone, .iUnused1 = record.kind});
-        push(place.uin, SVRCMD_GAME_RESULT_INFO,
-             TNotifyContestResultInfo{.stRoundRecord = roundRecord(record)});
+        m_resultsDue.push_back({place.uin, roundRecord(record), m_now + kResultDelay});
     }
     // The one who left hears how the round ended too, wherever they are now; it gains them nothing, and
     // their records keep only the escape.
@@ -304,8 +312,7 @@ void Contests::endRound(const Tables::EndedRound& ended) {
                                .time = time,
                                .boards = round.boardsDone,
                                .kind = RECORD_KIND_ENDED_EARLY};
-        push(round.leaver, SVRCMD_GAME_RESULT_INFO,
-             TNotifyContestResultInfo{.stRoundRecord = roundRecord(left)});
+        m_resultsDue.push_back({round.leaver, roundRecord(left), m_now + kResultDelay});
     }
 }
 

@@ -44,6 +44,8 @@ public:
     static constexpr Millis kGatherDelay{15'000};
     /// From the contest-begin push to the sit-down answer, while the game opens the contest table.
     static constexpr Millis kSeatAnswerDelay{1'000};
+    /// From a round's end to its results, while the players look at the end of the contest.
+    static constexpr Millis kResultDelay{3'000};
     /// The longest ranking that an answer holds.
     static constexpr std::size_t kMostRanked = 50;
 
@@ -85,6 +87,7 @@ private:
     bool withdraw(uint32_t uin, int contestId);
     void seatGroup(int contestId);
     void answerSeated();
+    void sendDueResults();
     void endRound(const Tables::EndedRound& ended);
     void push(uint32_t uin, SvrCmdId command, const kesh::Structure auto& body);
 
@@ -100,6 +103,12 @@ private:
     std::map<int, Millis> m_gatherDue;  ///< by contest
     /// Those seated who are yet to get their sit-down answer, and when.
     std::vector<std::pair<uint32_t, Millis>> m_answersDue;
+    struct DueResult {
+        uint32_t uin = 0;
+        TarenContestProto::TContestRoundRecord record;
+        Millis due{0};
+    };
+    std::vector<DueResult> m_resultsDue;
     Millis m_now{0};
 };
 

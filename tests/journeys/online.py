@@ -223,9 +223,15 @@ class Game:
         screen = self.until(lambda s: s.has("login_pim") or s.scene == "StartScene")
         if screen.scene == "LoginScene":
             self.tap("login_pim")
+        return self.greeted()
+
+    def greeted(self):
+        """The lobby once it has slid in and its greetings, if any, have been put away."""
         self.until(lambda s: s.scene == "StartScene" and s.has("Button_begin"))
-        # The lobby slides in, and its greetings follow.
-        lobby = self.until(lambda s: s.has("tipBtn2") or s.has("Button_1598"), seconds=2 / PACE + 1)
+        try:
+            lobby = self.until(lambda s: s.has("tipBtn2") or s.has("Button_1598"), seconds=2 / PACE + 1)
+        except AssertionError:
+            return self.tree()
         for later in ("tipBtn2", "Button_1598"):
             if lobby.has(later):
                 self.tap(later)

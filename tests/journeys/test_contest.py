@@ -144,7 +144,7 @@ class EarlyEnd(ContestCase):
         leaves.tap("Btn_Back")
         leaves.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
         leaves.tap("comm_btn2")
-        leaves.until(lambda screen: screen.scene == "StartScene")
+        leaves.greeted()
 
         # The one who stays: the table ends, and the result says that somebody left.
         ended = stays.until(lambda screen: screen.has("Label_wanChengNum"), 60)

@@ -159,6 +159,8 @@ TEST_F(ContestTable, APassedOutBoardHasARowOfItsOwnAndTheNextIsAwaitedAtOnce) {
     EXPECT_TRUE(reads("无人叫牌,本局结束!"));
     EXPECT_FALSE(widget("Button_callRecord") || widget("Button_out"));
     EXPECT_THAT(row(0), testing::ElementsAre("1.", "无人叫牌，本局结束！"));
+    EXPECT_FALSE(rowShows(0, "ImageView_plate", "gameLayer/contract_plate.png"))
+        << "no empty contract over the text";
     runFor(1.1);
     pressBack();
     EXPECT_TRUE(reads("强退加倍扣分，确定要强退吗？")) << "a second later the player counts as playing again";

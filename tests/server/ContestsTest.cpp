@@ -288,8 +288,7 @@ TEST_F(ServerContestsTest, APersonWhoLeavesEndsTheRoundForTheOthersWithWhatWasPl
     playUntilBoard(2, {&me, &other});
 
     other.standUp();
-    drain(other);
-    drain(me);
+    passFor(Contests::kResultDelay, {&me, &other});
 
     EXPECT_EQ(contestPushes(me),
               (std::vector{SVRCMD_GAME_BEGIN_NOTIFY, SVRCMD_GAME_END_NOTIFY, SVRCMD_GAME_RESULT_INFO}));

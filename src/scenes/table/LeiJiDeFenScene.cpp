@@ -64,8 +64,9 @@ void LeiJiDeFenScene::setDetailInfo(int declarer, int contract, int doubled, int
     setText(label("Label_mingCi"), std::to_string(m_nextNumber++) + ".");
     if (passedOut == 1) {
         setText(label("Label_isJu"), "无人叫牌，本局结束！");
-        for (const char* name : {"Label_fangWei", "dingYueNum", "dingYueHuaSe", "doubleImg", "Label_isWin",
-                                 "Label_score", "ewNum", "nsNum", "Label_ew", "Label_ns"}) {
+        for (const char* name :
+             {"Label_fangWei", "ImageView_plate", "dingYueNum", "dingYueHuaSe", "doubleImg", "Label_isWin",
+              "Label_score", "ewNum", "nsNum", "Label_ew", "Label_ns"}) {
             setShown(row->seek<Widget>(name), false);
         }
         return;
