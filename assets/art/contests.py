@@ -4,7 +4,7 @@ round buttons, the rows of the record and the ranking, and the stamps for an end
 from kit.marks import CLUBS, DIAMONDS, HEARTS, SPADES, flat_flower, flower, pip
 from kit.palette import (BUTTONS, GOLD, GOLD_LEAF, GREYED, IVORY, ON_GOLD, PANEL, RED_SUIT, SHADOW, WHITE, blend,
                          darker, lighter)
-from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, felt
+from kit.surfaces import BUTTON_STATES, DISABLED, NORMAL, PRESSED, felt, round_marked
 from kit.svg import SERIF, circle, group, linear, path, place, radial, rect, shadow, stop, stroke, svg, text
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1386, 720
@@ -28,8 +28,8 @@ def pictures():
     yield "contests/result.png", svg(360, 96, result_plate())
     for state in BUTTON_STATES:
         yield f"contests/tab{state}.png", svg(TAB_WIDTH, TAB_HEIGHT, tab(state))
-        yield f"contests/back{state}.png", round_mark(back_arrow, state)
-        yield f"contests/help{state}.png", round_mark(question_mark, state)
+        yield f"contests/back{state}.png", round_marked(back_arrow, state)
+        yield f"contests/help{state}.png", round_marked(question_mark, state)
 
 
 def cloth():
@@ -127,14 +127,3 @@ def back_arrow(ink):
 def question_mark(ink):
     return group(path("M-7-7Q-7-15 0-15Q8-15 8-8Q8-3 2 0Q0 1.5 0 5", **stroke(ink, 3.5)),
                  circle(0, 12, 2.4, fill=ink))
-
-
-def round_mark(mark, state):
-    """A round button like the lobby's, with its own mark."""
-    face, ink = {
-        NORMAL: (linear(lighter(PANEL, 0.08), PANEL), GOLD),
-        PRESSED: (linear(*reversed(BUTTONS["gold"])), ON_GOLD),
-        DISABLED: (blend(PANEL, GREYED[1], 0.25), GREYED[0]),
-    }[state]
-    return svg(64, 64, circle(32, 31, 28.5, fill=face, filter=shadow(1.2, 1.2, 0.5)),
-               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), place(32, 31, mark(ink)))

@@ -2,7 +2,7 @@
 
 from .icons import icon
 from .palette import BUTTONS, FELT, GOLD, GOLD_LEAF, GREYED, ON_GOLD, PANEL, WHITE, blend, darker, lighter
-from .svg import circle, define, element, group, linear, radial, rect, shadow, stop, stroke, svg, tiled
+from .svg import circle, define, element, group, linear, place, radial, rect, shadow, stop, stroke, svg, tiled
 
 NORMAL, PRESSED, DISABLED = "", "_pressed", "_disabled"
 BUTTON_STATES = (NORMAL, PRESSED, DISABLED)  # each is the ending of its picture's name
@@ -53,10 +53,15 @@ def button(x, y, width, height, colour, state=NORMAL, radius=None):
 
 def round_button(name, state):
     """A round button of the menu and the lobby, with a line drawing of `icons` on it."""
+    return round_marked(lambda ink: icon(name, 0, 0, ink), state)
+
+
+def round_marked(mark, state):
+    """A round button of the menu and the lobby, with what `mark(ink)` draws about the origin in its middle."""
     face, ink = {
         NORMAL: (linear(lighter(PANEL, 0.08), PANEL), GOLD),
         PRESSED: (linear(*reversed(BUTTONS["gold"])), ON_GOLD),
         DISABLED: (blend(PANEL, GREYED[1], 0.25), GREYED[0]),
     }[state]
     return svg(64, 64, circle(32, 31, 28.5, fill=face, filter=shadow(1.2, 1.2, 0.5)),
-               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), icon(name, 32, 31, ink))
+               circle(32, 31, 28, **stroke(ink, 1.5, 0.7)), place(32, 31, mark(ink)))

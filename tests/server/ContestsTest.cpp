@@ -42,15 +42,6 @@ protected:
             for (TablePlayer* player : players) drain(*player);
         }
     }
-    /// All that has come for the player so far: everything before the answer to a heartbeat.
-    void drain(TablePlayer& player) {
-        player.client.request(SVRCMD_HELLO, TRequestHello{});
-        for (;;) {
-            const std::optional<TPackage> package = awaitPackage(player.client);
-            if (!package || package->stMsg.stHead.iCmd == SVRCMD_HELLO) return;
-            player.take(*package);
-        }
-    }
     /// Sends the request and gives the answer to it; what comes before it goes to the player.
     template <class Answer>
     Answer ask(TablePlayer& player, SvrCmdId command, const kesh::Structure auto& body) {

@@ -9,6 +9,7 @@
 #include "platform/SdkConstants.h"
 #include "server/PracticeServer.h"
 #include "server/RawClient.h"
+#include "server/TablePlayer.h"
 #include "support/EngineTest.h"
 #include "support/Eventually.h"
 #include "support/PostedMsgs.h"
@@ -94,6 +95,16 @@ protected:
         std::optional<TarenCommProto::TPackage> package;
         eventually([&] { return poll(), (package = client.take()).has_value(); });
         return package;
+    }
+    /// All that has come for the player so far, with no time passing: a heartbeat is sent, and everything
+    /// before its answer is what the server had to say.
+    void drain(TablePlayer& player) {
+        player.client.request(SVRCMD_HELLO, TarenZoneProto::TRequestHello{});
+        for (;;) {
+            const std::optional<TarenCommProto::TPackage> package = awaitPackage(player.client);
+            if (!package || package->stMsg.stHead.iCmd == SVRCMD_HELLO) return;
+            player.take(*package);
+        }
     }
     bool awaitEnd(RawClient& client) {
         return eventually([&] { return poll(), client.hasEnded(); });

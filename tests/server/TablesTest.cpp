@@ -27,16 +27,6 @@ protected:
         }
     }
 
-    /// All that has come for the player so far, with no time passing: a heartbeat is sent, and everything
-    /// before its answer is what the server had to say.
-    void drain(TablePlayer& player) {
-        player.client.request(SVRCMD_HELLO, TRequestHello{});
-        for (;;) {
-            const std::optional<TPackage> package = awaitPackage(player.client);
-            if (!package || package->stMsg.stHead.iCmd == SVRCMD_HELLO) return;
-            player.take(*package);
-        }
-    }
     /// The game messages that a request of the player brings, with no time passing.
     std::vector<GameBytes> answersTo(TablePlayer& player, auto request) {
         const std::size_t before = player.games.size();
