@@ -12,6 +12,7 @@
 #include "scenes/lobby/LoginScene.h"
 #include "scenes/lobby/LogoScene.h"
 #include "scenes/lobby/MatchCenterScene.h"
+#include "scenes/lobby/PaijuRecordScene.h"
 #include "scenes/lobby/RankListScene.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/ChatScene.h"
@@ -88,6 +89,7 @@ void fillRoutes() {
     routes.openChat = [](BaseScene& owner) { ChatScene::showChatPanel(&owner, ""); };
     fillProfileRoutes(routes);
     routes.openBoardShare = &FriShareScene::openBoardShare;
+    routes.openSavedDeals = &PaijuRecordScene::open;
     routes.openRankList = &RankListScene::open;
     routes.openContestMail = &EmailPopScene::open;
 }

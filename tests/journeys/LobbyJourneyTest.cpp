@@ -2,10 +2,6 @@
 // the server gone and back, settings that outlast a restart, and the feedback and crash log that reach the
 // server.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,6 +13,7 @@
 #include "engine/io/Files.h"
 #include "engine/jni/Jni.h"
 #include "engine/widgets/Button.h"
+#include "journeys/AnotherStart.h"
 #include "journeys/TablePlayer.h"
 #include "net/models/LoginModel.h"
 #include "platform/JavaHalf.h"
@@ -57,27 +54,6 @@ template <class... Args>
 void control(const char* method, const char* signature, const Args&... args) {
     ASSERT_TRUE(engine::jni::StaticCall(gJavaVM, {"com/marnet/pelm/desktop/SdkControl", method, signature})
                     .run(args...));
-}
-
-/// Runs one start of the game in a process of its own, since a process can start the game only once. What
-/// fails there is reported as it happens; true when nothing did.
-bool inAnotherStart(const std::function<void()>& start) {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        int code = 2;
-        try {
-            start();
-            code = testing::Test::HasFailure() ? 1 : 0;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-        }
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
 }
 
 /// Ends the game as the player would: the back key, until the lobby asks whether to quit, and yes.
