@@ -18,6 +18,7 @@
 #include "scenes/table/ChatScene.h"
 #include "scenes/table/MatchGameScene.h"
 #include "scenes/table/SingleGameScene.h"
+#include "scenes/table/XinShouSingleGame.h"
 #include "ui/MsgDispatcher.h"
 #include "ui/Routes.h"
 #include "ui/popups/FeedBackScene.h"
@@ -31,6 +32,7 @@ constexpr int kBeforeTheScenes = -1;
 
 Scene* createTable(ZoneId zone) {
     BaseGame::zoneID = zone;
+    if (zone == ZONE_TUTORIAL) return XinShouSingleGame::create();
     return SingleGameScene::create();
 }
 

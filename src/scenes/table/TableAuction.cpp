@@ -40,6 +40,7 @@ void TableScene::onSendPokerEnd() {
     m_cards->clearPoker();
     for (const ViewId view : kViews) showHand(view, view == VIEW_BOTTOM ? *ownCards : CardList(kHandSize));
     openAuction();
+    onHandsShown();
 }
 
 // The calls
@@ -81,7 +82,7 @@ void TableScene::onSetGameEnd() {
 /// Gives the box the calls so far, without their voices.
 void TableScene::fillBiddingBox() {
     if (!m_biddingBox) {
-        m_biddingBox = gameDingyue::create(true);
+        m_biddingBox = createBiddingBox();
         if (!m_biddingBox) return;
         m_biddingBox->m_pOwnerScene = this;
         m_biddingBox->setTouchBack(std::bind_front(&TableScene::onConfirmQueTouchBack, this));
@@ -121,5 +122,6 @@ void TableScene::hideDingque(float) {
     m_biddingBox->setTouchEnable(false);
     m_biddingBox->CallRecord();
     m_cards->lowerBottomHand(false);
-    offer(getNodeByName("Button_callRecord"), true);
+    reviewsAuction() ? offer(getNodeByName("Button_callRecord"), true)
+                     : showDisabled(getNodeByName("Button_callRecord"));
 }

@@ -81,6 +81,7 @@ void TableScene::outBack(ViewId from) {
         if (m_board.turn == VIEW_BOTTOM) return toast("你的牌由庄家操作");
         if (m_board.turn == VIEW_TOP) return toast("庄家的牌你不能操作");
     }
+    if (!takesCards()) return;
     if (m_board.handOnTurn() != from) {
         SoundManager::getInstance()->playAlarm();
         return toast("还没轮到你出牌！");
@@ -95,20 +96,21 @@ void TableScene::onOutPocker(const OutCardMsg& played) {
     const ViewId view = viewOf(played.seat);
     m_board.addCard(played.seat, played.cards[0]);
     m_cards->onOutPoker(view, played.cards[0], view == m_board.dummy);
+    onCardShown(played);
 
     const bool endsTrick = isSeat(played.winner);
     if (endsTrick) {
         const ViewId winner = viewOf(played.winner);
         m_board.addDun(played.winner, GetLocationBySeatid(winner));
         GameInfoModel::Get()->addRoundNumber();
-        m_cards->collectTrick(winner);
+        if (!holdsTrick()) m_cards->collectTrick(winner);
         showTricks();
     }
 
     endTurn();
     if (played.nextSeat == OutCardMsg::kBoardOver) return m_board.turn.reset();
     m_board.turn = viewOf(played.nextSeat);
-    scheduleOnce(&TableScene::showbtn, endsTrick ? trickSeconds() : 0);
+    if (!holdsTrick()) scheduleOnce(&TableScene::showbtn, endsTrick ? trickSeconds() : 0);
 }
 
 // Turns
@@ -120,13 +122,13 @@ float TableScene::trickSeconds() const {
 void TableScene::showbtn(float) {
     if (GameInfoModel::Get()->getRoundNumber() >= kTricksPerBoard) return;
     startTurn();
-    if (m_board.handOnTurn()) SoundManager::getInstance()->playOnturn();
+    if (m_board.handOnTurn() && soundsTurn()) SoundManager::getInstance()->playOnturn();
 }
 
 void TableScene::startTurn(int seconds) {
     if (!m_board.turn) return;
-    limitToLeadSuit();
-    if (m_clock) m_clock->setTimeClock(*m_board.turn, seconds);
+    guideTurn();
+    if (m_clock && timesTurns()) m_clock->setTimeClock(*m_board.turn, seconds);
     showOption(m_board.handOnTurn());
 }
 

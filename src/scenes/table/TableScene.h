@@ -115,6 +115,22 @@ protected:
     virtual bool closePanelOnBack() { return false; }
     /// How long a finished trick lies before the next turn is shown.
     virtual float trickSeconds() const;
+    virtual gameDingyue* createBiddingBox() { return gameDingyue::create(true); }
+    /// The dealt hands have just been shown, and the auction opened.
+    virtual void onHandsShown() {}
+    /// A card has flown to its spot; the trick, if it is complete, is not yet counted.
+    virtual void onCardShown(const OutCardMsg& /*played*/) {}
+    /// Keeps a finished trick on the table, and the next turn waiting, until the scene goes on by itself.
+    virtual bool holdsTrick() const { return false; }
+    /// Narrows the choice of the hand on turn.
+    virtual void guideTurn() { limitToLeadSuit(); }
+    /// Whether a turn runs on the clock, and the user hears when it is his.
+    virtual bool timesTurns() const { return true; }
+    virtual bool soundsTurn() const { return true; }
+    /// Whether a card that the user chooses is sent at all.
+    virtual bool takesCards() const { return true; }
+    /// Whether the auction may be reviewed as soon as it is over.
+    virtual bool reviewsAuction() const { return true; }
 
     // What they build on.
 
@@ -136,6 +152,10 @@ protected:
     /// The board is over: the table is cleared and the players wait for the next.
     void stopBoard();
     void setHandsTouchable(bool touchable);
+    void limitToLeadSuit();
+    /// Starts the turn of `m_board.turn` at once.
+    void showbtn(float);
+    TableCards& cards() { return *m_cards; }
     void hideGameMenuUI() { m_menu.close(); }
     void hideDingque(float = 0);
     /// The table is gone: later news of it neither closes its dialog nor sends the user away.
@@ -202,10 +222,8 @@ private:
     void showHand(ViewId view, const CardList& cards);
     void showOpenHand(ViewId view, const CardList& cards);
     void outBack(ViewId from);
-    void showbtn(float);
     void startTurn(int seconds = TurnClock::kTurnSeconds);
     void endTurn();
-    void limitToLeadSuit();
     void showOption(std::optional<ViewId> hand);
     void showTricks() { m_summary.showTricks(m_board.northSouthTricks, m_board.eastWestTricks); }
 
