@@ -1,6 +1,6 @@
 // The saved deals of the real game, by touch: a board played against the computer is in the list, is kept,
-// replayed and comes back on its tab; after a restart it is still there, and another account on the same
-// device sees none of it.
+// replayed and comes back on its tab; after a restart it is still there to be deleted, and another account on
+// the same device sees none of it.
 
 #include "engine/io/Files.h"
 #include "journeys/AnotherStart.h"
@@ -81,13 +81,21 @@ TEST(SavedDealsJourney, ABoardIsKeptReplayedAndSeenOnlyByItsAccount) {
         EXPECT_THAT(engine::files::missingResources(), IsEmpty());
     }));
 
-    // The game logs in again as the first account, which has its deal still; then the second logs in.
+    // The game logs in again as the first account, which has its deal still, and deletes it; then the second
+    // logs in.
     Driver game(startOn(data.path(), kSecondPlayer));
     DealsPlayer player(game);
     ASSERT_TRUE(player.comesToLobby());
     ASSERT_TRUE(player.opensList());
     game.tap("Button_saveCards");
     EXPECT_EQ(player.rows(), 1);
+    game.tap("Button_edit");
+    game.tap("Button_delete2");
+    EXPECT_EQ(player.rows(), 0) << "the kept deal is deleted";
+    game.tap("Button_7392");
+    ASSERT_TRUE(player.opensList());
+    game.tap("Button_saveCards");
+    EXPECT_EQ(player.rows(), 0) << "and stays deleted";
     game.tap("Button_7392");
 
     game.tap("Button_shezhi");

@@ -6,6 +6,9 @@
 
 #include "rules/DealRecord.h"
 
+/// What the list and the replay say of a record that cannot be read, or holds a board that was never played.
+constexpr const char* kDamagedDealText = "牌局记录已损坏，无法打开";
+
 /// One saved deal as the list of saved deals holds it, read from its index entry.
 struct TQiJuInfo {
     std::string fileName;  ///< the record file, and the key of its index entry

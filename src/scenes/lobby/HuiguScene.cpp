@@ -37,8 +37,6 @@ constexpr float kSliderRightEdge = 110;
 
 constexpr int kNickHanzi = 3;
 
-constexpr const char* kDamagedText = "牌局记录已损坏，无法打开";
-
 /// The widget whose name is the stem and the view's number.
 template <class T = ImageView>
 T* partOf(const BaseScene& scene, const std::string& stem, ViewId view) {
@@ -138,7 +136,7 @@ void HuiguScene::setFupanInfo(const TQiJuInfo* entry, bool autoSaved) {
         m_record.playerNames[view].name = entry->nicks[view];
     }
     dealHands(0);
-    showPlayers(*entry);
+    LoadUserHead(*entry);
     fillBiddingBox();
     setGaiKuang(*entry);
 }
@@ -150,10 +148,10 @@ void HuiguScene::showDamaged() {
     if (m_slider) m_slider->setEnabled(false);
     for (const char* name : {"Button_score", "Button_callRecord"}) showDisabled(getNodeByName(name));
     for (const ViewId view : kViews) setShown(partOf<Widget>(*this, "Panel_User", view), false);
-    showToast(kDamagedText, kToastZOrder, this);
+    showToast(kDamagedDealText, kToastZOrder, this);
 }
 
-void HuiguScene::showPlayers(const TQiJuInfo& entry) {
+void HuiguScene::LoadUserHead(const TQiJuInfo& entry) {
     for (const ViewId view : kViews) {
         const Compass compass = compassOf(view, viewOf(m_record.northSeat));
         if (compass == COMPASS_NORTH) m_northView = view;

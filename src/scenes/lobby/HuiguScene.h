@@ -94,7 +94,7 @@ private:
     void initOptionBar();
     void initSlider();
     void fillBiddingBox();
-    void showPlayers(const TQiJuInfo& entry);
+    void LoadUserHead(const TQiJuInfo& entry);
     void setGaiKuang(const TQiJuInfo& entry);
     void loadHead(ViewId view);
     void showDamaged();

@@ -11,7 +11,7 @@ class PaijuRecordScene : public BaseScene {
 public:
     /// Over the lobby, as its dialogs are.
     static constexpr int kZOrder = 10;
-    static constexpr const char* kDamagedRecord = "牌局记录已损坏，无法打开";
+    static constexpr const char* kDamagedRecord = kDamagedDealText;
     static constexpr const char* kNotKept = "收藏失败，请稍后再试";
     static constexpr const char* kNotDeleted = "删除失败，请稍后再试";
 
