@@ -12,6 +12,8 @@ RUNNING = 1
 # The board of every round that nobody opens.
 QUIET_BOARD = 3
 PASSED_OUT = "无人叫牌,本局结束!"
+# The board on which the link is cut, or the first after it on which the player is to play.
+CUT_FROM = 5
 # How long the server waits, in its time, for others to sign up after the first.
 GATHER_SECONDS = 15
 
@@ -83,12 +85,13 @@ class WholeRound(ContestCase):
                 scores.setdefault(number, screen.text("Label_score"))
             if screen.shows_text(PASSED_OUT) and number:
                 passed_out.add(number)
-            if number == 5 and not cut["done"] and screen.is_to_play():
+            # From board 5 on, at the player's first turn: on a slow machine the table may play a turn first.
+            if number and number >= CUT_FROM and not cut["done"] and screen.is_to_play():
                 cut["done"] = True
                 relay.cut()
                 until_all(lambda: relay.links, 60)
                 game.until(lambda back: back.scene == "MatchGameScene" and not back.shows_text("连接") and
-                           board_number(back) == 5, 60)
+                           board_number(back) == number, 60)
                 return
             between_boards = screen.has("Label_score") or screen.shows_text(PASSED_OUT)
             if number == BOARDS and not cut["checked"] and not between_boards and screen.faces():
