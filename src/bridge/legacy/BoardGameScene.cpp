@@ -1,6 +1,7 @@
 #include "bridge/legacy/BoardGameScene.h"
 
 #include "bridge/BaseGame.h"
+#include "bridge/legacy/BriskXq.h"
 #include "core/PlayerSettings.h"
 #include "engine/animation/Armature.h"
 #include "engine/widgets/Text.h"
@@ -16,6 +17,12 @@ constexpr int kVibration = 2;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kDropScale = 3;
 constexpr float kThrowScale = 2;
+constexpr float kStepSeconds = 0.3f;
+// The board's columns and rows that a touch may choose.
+constexpr int kLastColumn = 11;
+constexpr int kLastRow = 12;
+// A raised piece's armatures lie this far above the others'.
+constexpr int kRaise = 10;
 
 struct Effect {
     BoardGameScene::GameAction code;
@@ -52,6 +59,10 @@ bool BoardGameScene::init(const char* layout) {
     return true;
 }
 
+BoardGameScene::~BoardGameScene() {
+    BriskXq::releaseScene(this);
+}
+
 bool BoardGameScene::isTenMinuteZone() {
     return BaseGame::zoneID == ZONE_ONLINE || BaseGame::zoneID == ZONE_FRIEND_10;
 }
@@ -77,6 +88,32 @@ void BoardGameScene::gameActionCallBack(Node* armature) {
     m_isBoardTouchable = true;
 }
 
+void BoardGameScene::onTouchEnded(const Touch& touch) {
+    if (!m_isBoardTouchable || !isPlayerCountTime()) return;
+    const int column = BriskXq::getBriskXqIndexX(touch.location.x);
+    const int row = BriskXq::getBriskXqIndexY(touch.location.y);
+    if (column >= 0 && column <= kLastColumn && row >= 0 && row <= kLastRow) clickSquare(column, row);
+}
+
+void BoardGameScene::xqMoveCallBack(Node* /*armature*/, BriskXq* piece, int code) {
+    if (!piece) return;
+    piece->setIndex(piece->file(), piece->rank());
+    if (code == ACTION_CAPTURE || code == ACTION_CHECK || code == ACTION_OTHER_CHECK) playGameAction(code);
+    m_isBoardTouchable = true;
+    changeZOrder(*piece, true);
+}
+
+void BoardGameScene::changeZOrder(BriskXq& piece, bool raised) {
+    const int by = raised ? kRaise : 0;
+    int layer = 1;  // shadow, piece and effect, from the bottom
+    for (Node* armature : {piece.shadow(), piece.piece(), piece.effect()}) armature->setZOrder(layer++ + by);
+}
+
+void BoardGameScene::playAnimation() {
+    BriskXq::reSet();
+    animationEnded();
+}
+
 void BoardGameScene::delSpotV() {
     for (Node* marker : std::exchange(m_markers, {})) marker->removeFromParent();
 }
@@ -92,8 +129,20 @@ ActionPtr BoardGameScene::getThrowAction(float x1, float y1, float x2, float y2)
                                        act::moveTo(kFlightSeconds, {x2, y2}, Ease::ExponentialIn)));
 }
 
+namespace {
+
+constexpr opoint kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};  // by Direction
+
+}  // namespace
+
 opoint BoardGameScene::moveQzIndex(opoint square, Direction direction) {
-    constexpr opoint kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};  // by Direction
     const opoint step = kSteps[static_cast<int>(direction)];
     return {square.x + step.x, square.y + step.y};
+}
+
+ActionPtr BoardGameScene::getStepAction(const BriskXq& piece, Direction direction) {
+    const opoint step = kSteps[static_cast<int>(direction)];
+    const auto side = static_cast<float>(BriskXq::kSquareSide);
+    const Point to{piece.position().x + step.x * side, piece.position().y + step.y * side};
+    return act::sequence(act::place(piece.position()), act::moveTo(kStepSeconds, to, Ease::SineIn));
 }

@@ -11,11 +11,15 @@
 #include "ui/BaseScene.h"
 #include "ui/TimeNumCountDown.h"
 
+class BriskXq;
+
 /// What the table scenes inherit from the chess table that they grew out of: two game clocks, the board's
 /// touches and effects, and its saved games. Bridge uses none of it.
 class BoardGameScene : public BaseScene {
 public:
     BoardGameScene() { setTouchEnabled(true); }
+    /// Deletes the pieces of the board if this scene made them.
+    ~BoardGameScene() override;
 
     using BaseScene::init;
     bool init(const char* layout) override;
@@ -35,14 +39,30 @@ public:
     virtual void changePoint(opoint* /*out*/, const opoint* /*in*/) {}
     void setMoveNumber(int number) { m_moveNumber = number; }
 
+    // The rest of the chess table's interface, which keeps nothing to do at a bridge table.
+
+    void selectBack(engine::Ref*) {}
+    void selNoTitle(engine::Ref*) {}
+    void regretStep(int) {}
+    void serverDismiss() {}
+    void resetData() {}
+    void playSoundCheck() {}
+    void showChessManPos() {}
+    /// The last move of the game; no bridge step sets one.
+    int getMvLast() const { return m_mvLast; }
+    int UiChangCehessMvLast(int) { return 0; }
+
     // Touches that nothing above the board has taken.
 
     using BaseScene::onTouchBegan;
     using BaseScene::onTouchCancelled;
+    using BaseScene::onTouchEnded;
     using BaseScene::onTouchMoved;
     virtual bool onTouchBegan(const engine::Touch&) { return m_isBoardTouchable; }
     virtual void onTouchMoved(const engine::Touch&) {}
     virtual void onTouchCancelled(const engine::Touch&) {}
+    /// Hands a touch on the board to `clickSquare` while the board takes touches and the user's clock runs.
+    virtual void onTouchEnded(const engine::Touch& touch);
     virtual void clickSquare(int /*column*/, int /*row*/) {}
 
     // The clocks: BoardGameClocks.cpp. "Player" is the user, and "AI" any opponent.
@@ -91,6 +111,12 @@ public:
     /// Plays the armature in the action's sprite, if there is one. The board takes no touch meanwhile.
     void playGameAction(int code);
     void gameActionCallBack(engine::Node* armature);
+    /// A piece has got to its square: the effect of the move, if any, and the board takes touches again.
+    virtual void xqMoveCallBack(engine::Node* armature, BriskXq* piece, int code);
+    /// Raises a piece over the others, or puts it back among them.
+    static void changeZOrder(BriskXq& piece, bool raised);
+    /// Every piece back on the opening; then `animationEnded`.
+    void playAnimation();
     virtual void animationEnded() {}
     /// Removes the move markers.
     void delSpotV();
@@ -100,6 +126,8 @@ public:
     /// Throws a piece between two points of the screen.
     static engine::ActionPtr getThrowAction(float x1, float y1, float x2, float y2);
     static opoint moveQzIndex(opoint square, Direction direction);
+    /// Steps a piece one square from where it stands.
+    static engine::ActionPtr getStepAction(const BriskXq& piece, Direction direction);
 
     // The steps of the opening animation, and other hooks that have no effect any more.
     void initSpotV() {}
@@ -108,6 +136,7 @@ public:
     void related2BriskXq() {}
     void backUpUcPcSquares() {}
     void SysPoint() {}
+    void SysPoint(opoint /*from*/, opoint /*to*/) {}
     void initElapseTime() {}
     void stopRadialProgress() {}
     void popMoveCmdFromQiPuVec() {}
@@ -143,10 +172,23 @@ public:
     /// The pieces between the separators, without a last one that is empty.
     static std::vector<std::string> splitEx(std::string_view text, std::string_view separator);
 
+    // The list of moves: QiPuMoves.cpp.
+
+    /// Appends a move of the piece from one square to another.
+    static void addMoveCmdToQiPuVec(int step, int flag, opoint from, opoint to, int piece);
+    /// Empties the list.
+    static void initQiPuVec();
+
 protected:
     bool m_isBoardTouchable = false;
     bool m_areClocksHidden = true;
     int m_moveNumber = 0;
+    int m_mvLast = 0;
+    /// Whether the opponent moved first in the game under way; never set at a bridge table.
+    int m_computerMovesFirst = 0;
+    /// The steps of the game so far, and whether a piece has moved, which a new game resets.
+    int m_stepCount = 0;
+    bool m_hasMoved = false;
     std::vector<engine::RefPtr<engine::Node>> m_markers;
     // Null unless the scene attaches them.
     engine::RefPtr<TimeNumCountDown> m_myDial;
@@ -170,7 +212,10 @@ private:
         int64_t stepLeft() const;
     };
 
+    friend struct BoardGameStart;
+
     bool touchBegan(const engine::Touch& touch) override { return onTouchBegan(touch); }
+    void touchEnded(const engine::Touch& touch) override { onTouchEnded(touch); }
     void touchMoved(const engine::Touch& touch) override { onTouchMoved(touch); }
     void touchCancelled(const engine::Touch& touch) override { onTouchCancelled(touch); }
 

@@ -1,8 +1,27 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "rules/DealRecord.h"
+
+// The chess table's list of moves, which bridge does not keep: QiPuMoves.cpp.
+
+/// A move as that list held it: ten numbers.
+struct QiPuMoveCmdStruct {
+    int32_t step = 0;
+    int32_t size = 32;  ///< always 32
+    int32_t flag = 0;
+    int32_t fromX = 0, fromY = 0;
+    int32_t toX = 0, toY = 0;
+    int32_t piece = 0;
+    int32_t spare1 = 0, spare2 = 0;
+
+    bool operator==(const QiPuMoveCmdStruct&) const = default;
+};
 
 /// Writes and reads one record file, and holds the record that was loaded last.
 class QiPuData {
@@ -14,6 +33,21 @@ public:
     static bool loadDataFile(const std::string& path);
 
     static tagBRIDGERECORDER& getFupanRecord() { return m_record; }
+
+    // The chess table's list of moves: QiPuMoves.cpp.
+
+    static inline std::vector<QiPuMoveCmdStruct> qiPuVec;
+    /// The cursor into the list: how many of its moves the board shows.
+    static inline int qipuChessman = 0;
+
+    /// The record as ten numbers with a blank between each two.
+    static std::string writeDataLine(const QiPuMoveCmdStruct& move);
+    /// Nothing unless the line holds exactly ten whole numbers, blanks around them aside.
+    static std::optional<QiPuMoveCmdStruct> readDataLine(std::string_view line);
+    /// The name of a piece by its place among the 32, black first; "无" for no piece.
+    static std::string getNameByIndex(int index);
+    /// The text without its blanks.
+    static std::string strallcut(std::string_view text);
 
 private:
     static inline tagBRIDGERECORDER m_record;

@@ -29,6 +29,10 @@ public:
     int boardCount() const { return m_boardCount; }
     LeiJiDeFenScene* scoreList() const { return m_scoreList; }
 
+    // The chess table's game, which no bridge step reaches: legacy/BoardGameStart.cpp.
+    void beginGame(int computerFirst, int step) override;
+    void initNodeSceneInfo(engine::Ref*);
+
     void onSendPocker(const SendCardsMsg& deal) override;
     void onSetGameEnd() override;
     void onNotifyRoundinfo(const RoundInfoMsg& contract) override;

@@ -38,8 +38,9 @@ void TableScene::hookButtons() {
 }
 
 int TableScene::onKeyBackReleased() {
-    if (m_menu.isOpen()) {
+    if (m_menu.isOpen() || m_lookers.isOpen()) {
         hideGameMenuUI();
+        hideViews();
     } else if (m_dialog.isOpen()) {
         m_dialog.close();
     } else if (!closePanelOnBack()) {
@@ -51,6 +52,7 @@ int TableScene::onKeyBackReleased() {
 // The menu
 
 void TableScene::showGameMenuUI() {
+    hideViews();
     const bool playsOnline = !isSingleGame() && !isWatching();
     const bool canHandOver = isBeginGame && !m_board.isAutoPlaying && !m_board.isUserDummy();
     m_menu.open(*this, {
@@ -130,7 +132,9 @@ void TableScene::notifyEvent(BaseScene* from, int event, int result) {
             showMessage("换桌失败，请稍后再试！", LAYER_DIALOG, this);
             return;
 
-        default: return m_reconnection.notifyEvent(event, result);
+        default:
+            if (!answerBoardGameDialog(event, result)) m_reconnection.notifyEvent(event, result);
+            return;
     }
 }
 

@@ -193,6 +193,7 @@ void TableScene::onNetworkLost() {
 void TableScene::checkNetworkError(float) {
     if (isSingleGame()) return;
     hideGameMenuUI();
+    hideViews();
     m_reconnection.checkNetworkError();
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/table/GameMenu.h"
 #include "scenes/table/TableLayers.h"
 #include "scenes/table/TableSeats.h"
+#include "scenes/table/legacy/LookersPanel.h"
 
 // The dialogs of a table, beyond those that ui/DialogIds.h names.
 constexpr int DLG_EVT_TABLE_WAIT = 206;
@@ -80,6 +81,33 @@ public:
     void onNotifyReplay(const ReplayMsg& table) override;
     void onNotifyWatcher(const WatcherMsg& table) override;
     void onSetGameHistory(const HistoryMsg& history) override;
+
+    // The viewers' panel, and the board game's hooks, which bridge play does not reach: legacy/.
+
+    void showViews() { m_lookers.showViews(); }
+    void hideViews() { m_lookers.hideViews(); }
+    LookersPanel& lookers() { return m_lookers; }
+
+    void changePoint(opoint* out, const opoint* in) override;
+    void playerRegretTimes(int ofSeat0, int ofSeat1) override;
+    void animationEnded() override;
+    void denyPeace() override;
+    void otherPlyPeace() override;
+    void otherPlyRegret() override;
+    void regretOneMove(int accepted, int seat) override;
+    void makeRecordMove(int piece, opoint from, opoint to);
+    void regretRecordMove() { popMoveCmdFromQiPuVec(); }
+    int regretTimes() const { return m_regretTimes; }
+    void readyTimeOut(float);
+    void ayncGameOver();
+    void gotoChooseZoneScene(bool leave);
+    void disableButtons() { setButtonsTouchable(false); }
+    void enableButtons() { setButtonsTouchable(true); }
+    void initTimeCountDown();
+    void loadDefalutHead(const char* widget, engine::Sprite*& head, bool game);
+    /// Cuts a text to that many bytes, the suffix included, without splitting a character. One that fits is
+    /// left as it is.
+    static std::string strCountFix(std::string_view text, int bytes, std::string_view suffix);
 
 protected:
     /// `dialogLayer` is where the table's dialogs lie.
@@ -233,6 +261,11 @@ private:
     // TableResume.cpp
     void resumeTurn(TableState state, SeatId seat, const OpenTrick& trick, int seconds);
 
+    // legacy/TableBoardGame.cpp
+    /// The answers to the board game's dialogs; false for any other event.
+    bool answerBoardGameDialog(int event, int result);
+    void setButtonsTouchable(bool touchable);
+
     SummaryPanel m_summary{*this};
     GameMenu m_menu;
     Reconnection m_reconnection;
@@ -248,4 +281,7 @@ private:
     bool m_isOver = false;
     /// Viewers' lines that wait for the one across the top to go.
     std::deque<engine::RefPtr<engine::Widget>> m_banners;
+    LookersPanel m_lookers{*this};
+    /// The take-backs that the board game still allows.
+    int m_regretTimes = 3;
 };

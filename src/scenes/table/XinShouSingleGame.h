@@ -28,6 +28,11 @@ public:
     bool init() override;
     void notifyEvent(BaseScene* from, int event, int result) override;
 
+    // The chess table's game, which no bridge step reaches: legacy/BoardGameStart.cpp.
+    void beginGame(int computerFirst, int step) override;
+    void initNodeSceneInfo(engine::Ref*);
+    void getChess(int x, int y);
+
     void onCallPocker(const CallMsg& call) override;
     void onGameEnd(const TCMD_NOTIFY_MONEY_SCORE& result) override;
 
