@@ -3,7 +3,7 @@ friendly game's result, its small board, and the pictures of the end-of-game pag
 
 from math import cos, pi, sin
 
-from kit.marks import flower, gold_title
+from kit.marks import flower, gold_title, title_ribbon
 from kit.palette import BLACK_SUIT, BUTTONS, GOLD, GOLD_DEEP, GOLD_LEAF, GREYED, RED_SUIT, SHADOW, WHITE, darker
 from kit.svg import (SERIF, around, circle, define, group, linear, path, place, radial, rect, shadow, stop, stroke,
                      svg, text)
@@ -30,7 +30,7 @@ def pictures():
         ink = RED_SUIT if code < 16 else BLACK_SUIT
         yield f"chess_gamescene_common/xq{code}.png", svg(PIECE, PIECE, text(face, 32, 31, 34, ink, SERIF))
     for name, (words, colours) in TITLES.items():
-        yield name, svg(380, 92, ribbon(words, colours))
+        yield name, svg(380, 92, title_ribbon(words, colours, 34 if len(words) <= 3 else 30))
     yield "chess_gameover_new/head_win.png", svg(HEAD_RING, HEAD_RING, head_ring(GOLD_LEAF, crowned=True))
     yield "chess_gameover_new/head_lost.png", svg(HEAD_RING, HEAD_RING, head_ring(("#E4EAF0",) + GREYED))
     yield "chess_gameover_new/light.png", svg(300, 300, light(), double=False)
@@ -52,18 +52,6 @@ def burst():
     """What flies off the square of a capture or a landing."""
     sparks = around(12, path("M0-44L3-30H-3Z", fill=GOLD_LEAF[1], opacity=0.8))
     return place(48, 48, circle(0, 0, 30, **stroke(GOLD_LEAF[0], 4, 0.8)), sparks)
-
-
-def ribbon(words, colours):
-    """A banner with swallow tails behind it; the words are the outcome."""
-    top, bottom = colours
-    edged = dict(stroke=GOLD, stroke_width=2, stroke_linejoin="round")
-    tail = path("M312 30H372L352 54L372 78H312Z", fill=darker(bottom, 0.2), **edged)
-    mirrored = group(tail, transform="translate(380 0) scale(-1 1)")
-    cloth = rect(50, 12, 280, 62, 8, fill=linear(top, bottom), **edged)
-    inner = rect(50, 12, 280, 62, 8, inset=5, **stroke(GOLD, 1, 0.45))
-    size = 34 if len(words) <= 3 else 30
-    return group(tail, mirrored, cloth, inner, filter=shadow(2, 2)) + gold_title(words, 190, 42, size)
 
 
 def head_ring(colours, crowned=False):

@@ -1,7 +1,7 @@
 """The share pop-up: its cloth, the ribbons of the card, the footer that the picture has in place of the
 buttons, and the share buttons of the two platforms."""
 
-from kit.marks import CLUBS, HEARTS, flat_flower, flower, gold_title, pip
+from kit.marks import flat_flower, flower, gold_title, title_ribbon
 from kit.palette import BUTTONS, FELT, GOLD, GOLD_LEAF, GREYED, IVORY, PANEL, SHADOW, blend, darker, lighter
 from kit.surfaces import DISABLED, NORMAL, PRESSED, button, felt
 from kit.svg import circle, group, linear, path, place, rect, shadow, stop, stroke, svg, text
@@ -18,9 +18,10 @@ PLATFORMS = {"nq": "blue", "pim": "jade"}
 def pictures():
     yield "shareBg.png", svg(SCREEN_WIDTH, SCREEN_HEIGHT, cloth(), double=False)
     yield "share/footer.png", svg(FOOTER_WIDTH, FOOTER_HEIGHT, footer())
-    yield "share/win.png", svg(380, 92, ribbon("漂亮，赢了！", BUTTONS["red"]))
-    yield "share/lose.png", svg(380, 92, ribbon("再接再厉", (lighter(GREYED[0], 0.1), darker(GREYED[1], 0.2))))
-    yield "share/contest.png", svg(380, 92, ribbon("赛事捷报", BUTTONS["blue"]))
+    yield "share/win.png", svg(380, 92, title_ribbon("漂亮，赢了！", BUTTONS["red"]))
+    grey = (lighter(GREYED[0], 0.1), darker(GREYED[1], 0.2))
+    yield "share/lose.png", svg(380, 92, title_ribbon("再接再厉", grey))
+    yield "share/contest.png", svg(380, 92, title_ribbon("赛事捷报", BUTTONS["blue"]))
     yield "share/lose_gift.png", svg(92, 92, gift())
     yield "share/source.png", svg(236, 56, source_badge())
     yield "share/figure.png", svg(48, 48, rect(0, 0, 48, 48, 14, inset=0.5, fill=lighter(PANEL, 0.06),
@@ -55,17 +56,6 @@ def footer():
         rect(middle - 10, 22, 1.5, 40, fill=GOLD, fill_opacity=0.5),
         text("来朵朵桥牌，和我切磋一局！", middle + 12, 32, 24, IVORY, anchor="start"),
         text("好友同桌 · 随时开打", middle + 12, 62, 19, blend(IVORY, FELT[0], 0.35), anchor="start", bold=False))
-
-
-def ribbon(words, colours):
-    """A banner whose swallow tails stick out behind it, a little lower; the words are the outcome."""
-    top, bottom = colours
-    edged = dict(stroke=GOLD, stroke_width=2, stroke_linejoin="round")
-    tail = path("M312 30H372L352 54L372 78H312Z", fill=darker(bottom, 0.2), **edged)
-    mirrored = group(tail, transform="translate(380 0) scale(-1 1)")
-    cloth = rect(50, 12, 280, 62, 8, fill=linear(top, bottom), **edged)
-    inner = rect(50, 12, 280, 62, 8, inset=5, **stroke(GOLD, 1, 0.45))
-    return group(tail, mirrored, cloth, inner, filter=shadow(2, 2)) + gold_title(words, 190, 42, 34)
 
 
 def gift():

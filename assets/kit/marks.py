@@ -1,7 +1,7 @@
 """The four suits, the flower and gold lettering. Each is centred on (x, y) and is `size` units tall."""
 
-from .palette import BLACK_SUIT, GOLD_DEEP, GOLD_LEAF, ON_GOLD, RED_SUIT
-from .svg import SERIF, around, circle, group, linear, path, place, radial, shadow, stroke, text
+from .palette import BLACK_SUIT, GOLD, GOLD_DEEP, GOLD_LEAF, ON_GOLD, RED_SUIT, darker
+from .svg import SERIF, around, circle, group, linear, path, place, radial, rect, shadow, stroke, text
 
 SPADES, HEARTS, DIAMONDS, CLUBS = SUITS = ("spades", "hearts", "diamonds", "clubs")
 SUIT_COLOURS = {SPADES: BLACK_SUIT, HEARTS: RED_SUIT, DIAMONDS: RED_SUIT, CLUBS: BLACK_SUIT}
@@ -52,3 +52,14 @@ def gold_title(words, x, y, size):
 
     return group(layer(depth, ON_GOLD, 0.06), layer(0, ON_GOLD, 0.06), layer(depth, GOLD_DEEP),
                  layer(0, linear(*GOLD_LEAF)), filter=shadow(size * 0.04, size * 0.04, 0.55))
+
+
+def title_ribbon(words, colours, size=34):
+    """A banner 380 by 92 whose swallow tails stick out behind it, a little lower, with the words in gold."""
+    top, bottom = colours
+    edged = dict(stroke=GOLD, stroke_width=2, stroke_linejoin="round")
+    tail = path("M312 30H372L352 54L372 78H312Z", fill=darker(bottom, 0.2), **edged)
+    mirrored = group(tail, transform="translate(380 0) scale(-1 1)")
+    cloth = rect(50, 12, 280, 62, 8, fill=linear(top, bottom), **edged)
+    inner = rect(50, 12, 280, 62, 8, inset=5, **stroke(GOLD, 1, 0.45))
+    return group(tail, mirrored, cloth, inner, filter=shadow(2, 2)) + gold_title(words, 190, 42, size)
