@@ -1,5 +1,7 @@
 #include "bridge/cards/KfzHandTile.h"
 
+#include <algorithm>
+
 #include "bridge/cards/CardSheets.h"
 #include "engine/base/Log.h"
 
@@ -77,7 +79,7 @@ void KfzHandTileBase::removeTile(KfzTileBase* tile) {
 
 void KfzHandTileBase::setJiangPosition(Strain strain) {
     if (strain < STRAIN_CLUBS || strain > STRAIN_SPADES) return;
-    std::ranges::stable_partition(m_tiles, [&](const KfzTileBase* tile) {
+    std::stable_partition(m_tiles.begin(), m_tiles.end(), [&](const KfzTileBase* tile) {
         return getCardColor(tile->getValue()) == kSuitOfStrain[strain];
     });
     updatePosition(false, false);

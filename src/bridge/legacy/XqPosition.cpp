@@ -1,7 +1,5 @@
 #include "bridge/legacy/XqPosition.h"
 
-#include <cstdlib>
-
 using namespace constFunc;
 
 namespace {
@@ -24,7 +22,7 @@ constexpr bool isPiece(int pc) {
 /// it does more. Every value is the same on both sides of the middle file.
 constexpr int pieceValue(int kind, int sq) {
     const int forward = kRankBottom - RANK_Y(sq);  // 0 on red's back rank, 9 on black's
-    const int fromMiddle = std::abs(FILE_X(sq) - 7);
+    const int fromMiddle = FILE_X(sq) < 7 ? 7 - FILE_X(sq) : FILE_X(sq) - 7;  // std::abs is no constexpr
     const int advance = forward < 7 ? forward : 7;
     switch (kind) {
         case KING: return 11 + (fromMiddle == 0 ? 4 : 0) - 3 * forward;
