@@ -1,0 +1,77 @@
+#include "bench/Player.h"
+
+#include "support/Notation.h"
+#include "support/PresetFile.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kGlance = 0.25;
+
+// Only the player's hand holds a suit long enough to outbid the others, so the player declares four spades.
+constexpr const char* kDeal = "AKQJT98.A2.K3.Q4 76.KQJT.QJT9.KJT 54.987.A876.A987 32.6543.542.6532";
+
+}  // namespace
+
+void BenchPlayer::pass(double seconds) {
+    for (double left = seconds; left > kFrame / 2; left -= kFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        m_game.wait(kFrame);
+        if (m_onFrame) m_onFrame(std::chrono::steady_clock::now() - start, m_inPlay);
+        m_gameSeconds += kFrame;
+    }
+}
+
+bool BenchPlayer::waitUntil(const std::function<bool()>& happened, double seconds) {
+    for (; !happened(); seconds -= kGlance) {
+        if (seconds <= 0) return false;
+        pass(kGlance);
+    }
+    return true;
+}
+
+bool BenchPlayer::comesToLobby() {
+    if (!waitUntil([&] { return sees("login_pim") || m_game.sceneName() == "StartScene"; })) return false;
+    if (m_game.sceneName() == "LoginScene") m_game.tap("login_pim");
+    if (!waitUntil([&] { return m_game.sceneName() == "StartScene"; })) return false;
+    pass(2);  // the lobby slides in, and its first pop-up follows
+    for (const char* laterButton : {"tipBtn2", "Button_1598"}) {
+        if (sees(laterButton)) m_game.tap(laterButton);
+    }
+    return sees("Button_danjichang");
+}
+
+bool BenchPlayer::comesToComputerTable() {
+    if (!comesToLobby()) return false;
+    m_game.tap("Button_danjichang");
+    return waitUntil([&] { return m_game.sceneName() == "SingleGameScene" && sees("Button_begin"); });
+}
+
+bool BenchPlayer::playsBoard() {
+    if (!sees("Button_begin")) return false;
+    presetFile::writeDeal(notation::deal(kDeal));
+    m_game.tap("Button_begin");
+    bool opened = false;
+    while (waitUntil([&] { return isToCall() || sees("Button_callRecord"); }) && isToCall()) {
+        for (const char* key : opened ? std::vector<const char*>{"Button_Pass"}
+                                      : std::vector<const char*>{"Button_4", "Button_Hei"}) {
+            m_game.tap(key);
+        }
+        opened = true;
+    }
+    m_inPlay = true;
+    while (waitUntil([&] { return isToPlay() || sees("Button_close"); }) && !sees("Button_close")) {
+        pass(0.75);  // the hand closes its last gap
+        if (!isToPlay()) continue;
+        const std::string pair = sees("Button_out2") ? "2" : "";
+        m_game.tap("Button_tip" + pair);
+        m_game.tap("Button_out" + pair);
+    }
+    m_inPlay = false;
+    return sees("Button_close");
+}
+
+bool BenchPlayer::leavesResult() {
+    m_game.tap("Button_close");
+    return waitUntil([&] { return sees("Button_begin"); });
+}
