@@ -9,6 +9,8 @@ from kit.svg import SERIF, circle, group, linear, path, place, radial, rect, sha
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1386, 720
 TILE_WIDTH, TILE_HEIGHT = 264, 352
+# Nearly square, as a downloaded picture is.
+TILE_CORNER = 4
 TAB_WIDTH, TAB_HEIGHT = 184, 60
 
 
@@ -45,17 +47,18 @@ def cloth():
 
 def tile_slot():
     """Where a contest's picture will be: a dark card with a faint flower, until the picture comes."""
-    return group(rect(2, 2, TILE_WIDTH - 4, TILE_HEIGHT - 4, 18, fill=linear(lighter(PANEL, 0.06), PANEL),
+    return group(rect(2, 2, TILE_WIDTH - 4, TILE_HEIGHT - 4, TILE_CORNER, fill=linear(lighter(PANEL, 0.06), PANEL),
                       filter=shadow(2, 2, 0.5)),
-                 rect(2, 2, TILE_WIDTH - 4, TILE_HEIGHT - 4, 18, inset=6, **stroke(GOLD, 1.5, 0.3),
+                 rect(2, 2, TILE_WIDTH - 4, TILE_HEIGHT - 4, TILE_CORNER, inset=6, **stroke(GOLD, 1.5, 0.3),
                       stroke_dasharray="8 6"),
                  flower(TILE_WIDTH / 2, TILE_HEIGHT / 2 - 10, 70, opacity=0.22))
 
 
 def tile_frame():
-    """A gold rim that lies over the picture, rounded like the slot."""
-    return group(rect(1, 1, TILE_WIDTH - 2, TILE_HEIGHT - 2, 18, **stroke(linear(*GOLD_LEAF), 3)),
-                 rect(1, 1, TILE_WIDTH - 2, TILE_HEIGHT - 2, 18, inset=4, **stroke(SHADOW, 1, 0.4)))
+    """A gold rim that lies over the picture, cornered like the slot, so that no corner of the picture shows
+    past it."""
+    return group(rect(1, 1, TILE_WIDTH - 2, TILE_HEIGHT - 2, TILE_CORNER, **stroke(linear(*GOLD_LEAF), 3)),
+                 rect(1, 1, TILE_WIDTH - 2, TILE_HEIGHT - 2, TILE_CORNER, inset=4, **stroke(SHADOW, 1, 0.4)))
 
 
 def strip():
