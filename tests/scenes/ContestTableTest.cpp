@@ -229,6 +229,17 @@ TEST_F(ContestTable, TheEndPanelTellsWhetherAllSixteenBoardsWerePlayed) {
     }
 }
 
+TEST_F(ContestTable, TheEndTakesAwayTheLastBoardsCountDown) {
+    seat();
+    endBoard("1S P P P", 50);
+    ASSERT_TRUE(widget("Button_sure"));
+    contestEnds();
+    EXPECT_FALSE(widget("Button_sure")) << "no next board to count down to";
+    EXPECT_TRUE(widget("Button_next"));
+    runFor(7);
+    EXPECT_TRUE(widget("Button_next")) << "and no start clears the end panel";
+}
+
 TEST_F(ContestTable, TheResultOpensTheMailForAFinishedOrBrokenOffContestOnly) {
     for (const auto& [kind, opens] :
          {std::pair{1, true}, std::pair{3, true}, std::pair{2, false}, std::pair{0, false}}) {

@@ -20,6 +20,9 @@ void MatchGameScene::onContestEnd() {
     MsgSDK::Get()->requestLeaveTable();
     m_isContestOver = true;
     stopBoard();
+    // No board comes after the last: the last one's panel would count down to nothing.
+    closeNextBoardPanel();
+    cancelStart();
     if (!m_endPanel) onShowMatchEnd();
 }
 
