@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/ManageMsg.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Sprite.h"
@@ -50,6 +52,11 @@ public:
     template <class T = engine::Widget>
     T* getNodeByName(const char* name) const {
         return m_pRootWidget && name ? m_pRootWidget->seek<T>(name) : nullptr;
+    }
+    /// The widget whose name is the stem and the number, such as "Label_nick2".
+    template <class T = engine::Widget>
+    T* getNumberedNode(const std::string& stem, int number) const {
+        return getNodeByName<T>((stem + std::to_string(number)).c_str());
     }
     /// Adds the widget tree to the scene; on a tablet, if asked, in the middle of its height.
     void scaleToFitScene(bool centreVertically);

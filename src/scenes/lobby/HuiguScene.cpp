@@ -37,12 +37,6 @@ constexpr float kSliderRightEdge = 110;
 
 constexpr int kNickHanzi = 3;
 
-/// The widget whose name is the stem and the view's number.
-template <class T = ImageView>
-T* partOf(const BaseScene& scene, const std::string& stem, ViewId view) {
-    return scene.getNodeByName<T>((stem + std::to_string(view)).c_str());
-}
-
 }  // namespace
 
 // Opening
@@ -57,10 +51,10 @@ bool HuiguScene::init() {
     addChild(cloth, kClothZOrder);
 
     for (const ViewId view : kViews) {
-        setShown(partOf(*this, "ImageView_Zhuang", view), false);
-        setShown(partOf(*this, "location_flag_", view), false);
-        HeadPicture(partOf(*this, "ImageView_touxiang", view)).showDefault();
-        if (Widget* button = partOf<Widget>(*this, "Button_User", view)) button->setTouchEnabled(false);
+        setShown(getNumberedNode<ImageView>("ImageView_Zhuang", view), false);
+        setShown(getNumberedNode<ImageView>("location_flag_", view), false);
+        HeadPicture(getNumberedNode<ImageView>("ImageView_touxiang", view)).showDefault();
+        if (Widget* button = getNumberedNode<Widget>("Button_User", view)) button->setTouchEnabled(false);
     }
 
     initOptionBar();
@@ -147,7 +141,7 @@ void HuiguScene::showDamaged() {
     showDisabled(m_playBox);
     if (m_slider) m_slider->setEnabled(false);
     for (const char* name : {"Button_score", "Button_callRecord"}) showDisabled(getNodeByName(name));
-    for (const ViewId view : kViews) setShown(partOf<Widget>(*this, "Panel_User", view), false);
+    for (const ViewId view : kViews) setShown(getNumberedNode<Widget>("Panel_User", view), false);
     showToast(kDamagedDealText, kToastZOrder, this);
 }
 
@@ -156,12 +150,12 @@ void HuiguScene::LoadUserHead(const TQiJuInfo& entry) {
         const Compass compass = compassOf(view, viewOf(m_record.northSeat));
         if (compass == COMPASS_NORTH) m_northView = view;
         m_record.playerNames[view].compass = compass;
-        showPicture(partOf(*this, "location_flag_", view), compassPicture(compass));
+        showPicture(getNumberedNode<ImageView>("location_flag_", view), compassPicture(compass));
 
         tagUSERINFO& user = m_record.users[view];
         user.headUrl = entry.headUrls[view];
-        setPlayerName(partOf<Text>(*this, "Label_nick", view), user.nickname, user.uin, kNickHanzi);
-        showPicture(partOf(*this, "ImageView_xunZhang", view),
+        setPlayerName(getNumberedNode<Text>("Label_nick", view), user.nickname, user.uin, kNickHanzi);
+        showPicture(getNumberedNode<ImageView>("ImageView_xunZhang", view),
                     "bridge_common/level_" + std::to_string(Utils::getLvIndex(user.points)) + ".png");
         loadHead(view);
     }
@@ -169,7 +163,7 @@ void HuiguScene::LoadUserHead(const TQiJuInfo& entry) {
 
 void HuiguScene::loadHead(ViewId view) {
     const tagUSERINFO& user = m_record.users[view];
-    HeadPicture head(partOf(*this, "ImageView_touxiang", view));
+    HeadPicture head(getNumberedNode<ImageView>("ImageView_touxiang", view));
     if (user.uin <= kLastComputerUin) return head.showResource(user.headUrl);
     head.showDefault();
     if (!user.headUrl.empty()) m_headLoader.load(user.headUrl, this, user.uin);
@@ -179,7 +173,7 @@ void HuiguScene::onNetDataLoader(const char* path, unsigned int uin) {
     if (uin <= kLastComputerUin) return;
     for (const ViewId view : kViews) {
         if (m_record.users[view].uin == uin)
-            HeadPicture(partOf(*this, "ImageView_touxiang", view)).showFile(path);
+            HeadPicture(getNumberedNode<ImageView>("ImageView_touxiang", view)).showFile(path);
     }
 }
 
@@ -197,7 +191,8 @@ void HuiguScene::fillBiddingBox() {
 void HuiguScene::setGaiKuang(const TQiJuInfo& entry) {
     const tagROUNDINFO& round = m_record.roundInfo;
     const ViewId declarer = viewOf(round.declarer);
-    for (const ViewId view : kViews) setShown(partOf(*this, "ImageView_Zhuang", view), view == declarer);
+    for (const ViewId view : kViews)
+        setShown(getNumberedNode<ImageView>("ImageView_Zhuang", view), view == declarer);
     m_summary.setVisible(true);
     m_summary.showContract(round, GetLocationBySeatid(declarer));
     m_summary.showTricks(entry.northSouthTricks, entry.eastWestTricks);

@@ -47,7 +47,7 @@ private:
     /// The widget whose name is the stem and the view's number.
     template <class T = engine::ImageView>
     T* partOf(ViewId view, const std::string& stem) const {
-        return m_table.getNodeByName<T>((stem + std::to_string(view)).c_str());
+        return m_table.getNumberedNode<T>(stem, view);
     }
 
     const BaseScene& m_table;

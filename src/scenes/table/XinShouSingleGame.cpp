@@ -31,7 +31,7 @@ bool XinShouSingleGame::init() {
     offer(onTap(begin, [this] { startGame(); }), true);
     offer(getNodeByName("Button_chatBtn"), false);
     for (const ViewId view : kViews) {
-        Widget* head = getNodeByName(("Button_User" + std::to_string(view)).c_str());
+        Widget* head = getNumberedNode("Button_User", view);
         onTap(head, [this, view] { showPlayerPanel(view); });
         setShown(head, true);
         if (head) head->setTouchEnabled(false);
@@ -41,7 +41,7 @@ bool XinShouSingleGame::init() {
 
 void XinShouSingleGame::findWidgets() {
     for (int index = 0; index < kHintCount; ++index) {
-        m_hints[index] = getNodeByName(("Label_" + std::to_string(index)).c_str());
+        m_hints[index] = getNumberedNode("Label_", index);
         setShown(m_hints[index], false);
     }
     // In the order of PlatePlace.
@@ -164,8 +164,7 @@ void XinShouSingleGame::showPlayerPanel(ViewId view) {
 void XinShouSingleGame::endGuidance() {
     openBeginnerPopup();
     for (const ViewId view : kViews) {
-        if (Widget* head = getNodeByName(("Button_User" + std::to_string(view)).c_str()))
-            head->setTouchEnabled(true);
+        if (Widget* head = getNumberedNode("Button_User", view)) head->setTouchEnabled(true);
     }
     offer(getNodeByName("Button_callRecord"), true);
 }
