@@ -96,19 +96,6 @@ void fillRoutes() {
     routes.openContestMail = &EmailPopScene::open;
 }
 
-/// From the top down, a pop-up's own pop-ups before it, as the share pop-up of a result screen is. True
-/// when one took the key.
-bool offerBackKeyToPopUps(BaseScene& parent) {
-    // A copy, since a pop-up may close itself or another and still leave the key to those below.
-    for (Node* child : Node::Children(parent.getChildren().rbegin(), parent.getChildren().rend())) {
-        auto* popUp = dynamic_cast<BaseScene*>(child);
-        if (!popUp || popUp->getParent() != &parent) continue;
-        if (offerBackKeyToPopUps(*popUp)) return true;
-        if (popUp->getParent() == &parent && popUp->onKeyBackReleased() != 0) return true;
-    }
-    return false;
-}
-
 // After the session has started, since the SDK may hand the login driver a login that waited for it.
 void connectAccount() {
     IAccount::set(&ManagePelm::Get());
@@ -141,5 +128,5 @@ void GameCtr::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     auto* scene = dynamic_cast<BaseScene*>(Director::getInstance().getRunningScene());
     if (keyCode != EventKeyboard::KeyCode::Back || !scene) return;
 
-    if (!offerBackKeyToPopUps(*scene)) scene->onKeyBackReleased();
+    scene->routeBackKey();
 }

@@ -18,6 +18,18 @@ void offerImage(ImageView* image, bool offered) {
     image->setTouchEnabled(offered);
 }
 
+/// True when a pop-up of `parent`, or one of theirs, took the key.
+bool offerBackKeyToPopUps(BaseScene& parent) {
+    // A copy, since a pop-up may close itself or another and still leave the key to those below.
+    for (Node* child : Node::Children(parent.getChildren().rbegin(), parent.getChildren().rend())) {
+        auto* popUp = dynamic_cast<BaseScene*>(child);
+        if (!popUp || popUp->getParent() != &parent) continue;
+        if (offerBackKeyToPopUps(*popUp)) return true;
+        if (popUp->getParent() == &parent && popUp->onKeyBackReleased() != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BaseScene::BaseScene() {
@@ -32,6 +44,10 @@ BaseScene::BaseScene() {
 
 BaseScene::~BaseScene() {
     MsgDispatcher::getInstance()->removeSceneListener(this);
+}
+
+void BaseScene::routeBackKey() {
+    if (!offerBackKeyToPopUps(*this)) onKeyBackReleased();
 }
 
 bool BaseScene::init(const char* layout) {

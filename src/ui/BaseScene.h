@@ -36,6 +36,9 @@ public:
     virtual void layoutAfterVisit(engine::EventCustom*) {}
     /// Non-zero takes the key.
     virtual int onKeyBackReleased() { return 0; }
+    /// The back key goes to the pop-ups of the scene from the top down, each pop-up's own pop-ups before it
+    /// (as the share pop-up of a result screen is), and to the scene itself when none takes it.
+    void routeBackKey();
     /// Hears the widgets given to `addBtnEventListener`.
     virtual void onBtnEventCallBack(engine::Ref* /*sender*/, engine::TouchEventType) {}
     // These four hear the nodes given to `addTouchEvent`.

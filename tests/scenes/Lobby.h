@@ -54,18 +54,6 @@ protected:
         runFor(seconds);
     }
 
-    /// As the game routes it: the pop-ups from the top down, then the screen.
-    void backKey() {
-        engine::Scene* screen = scene();
-        const engine::Node::Children children = screen->getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            auto* popUp = dynamic_cast<BaseScene*>(child->get());
-            if (popUp && popUp->getParent() == screen && popUp->onKeyBackReleased() != 0) return runFrame();
-        }
-        dynamic_cast<BaseScene&>(*screen).onKeyBackReleased();
-        runFrame();
-    }
-
     void logInAgain(int result, GameState::E_GAME_STATE state = GameState::GAME_STATE_NONE,
                     ZoneId zone = ZONE_ONLINE) {
         connect();

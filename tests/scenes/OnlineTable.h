@@ -159,7 +159,13 @@ protected:
         ASSERT_TRUE(widget(name)) << name;
         tap(widget(name));
     }
+    /// The table's own answer to the back key.
     void pressBack() { dynamic_cast<BaseScene&>(*scene()).onKeyBackReleased(); }
+    /// The back key as the game routes it: to the pop-ups first.
+    void backKey() {
+        dynamic_cast<BaseScene&>(*scene()).routeBackKey();
+        runFrame();
+    }
     bool reads(std::string_view text) const {
         return std::ranges::any_of(drawn<engine::Text>(),
                                    [&](engine::Text* label) { return label->getString().ends_with(text); });

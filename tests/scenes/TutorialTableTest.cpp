@@ -202,6 +202,10 @@ TEST_F(TutorialTable, TheFreePartEndsInTheTutorialsResultWhichLeadsToItAgain) {
     press("Button_again");
     EXPECT_EQ(wentTo, "table 101");
     EXPECT_EQ(BaseGame::zoneID, ZONE_TUTORIAL);
+
+    backKey();
+    EXPECT_THAT(drawn<XinShouGameOver>(), IsEmpty()) << "the back key closes the result";
+    EXPECT_TRUE(widget("Button_begin"));
 }
 
 TEST_F(TutorialTable, LeavingARunningTutorialIsAskedFirst) {
@@ -217,6 +221,9 @@ TEST_F(TutorialTable, LeavingARunningTutorialIsAskedFirst) {
          }},
     };
     begin();
+    backKey();
+    EXPECT_TRUE(reads("确定要退出新手引导吗？")) << "the bidding box covers the menu, so the key must ask";
+    press("comm_btn1");
     bidOneSpade();
     runUntilStep(2);
     press("Panel_mengBan");

@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "net/models/InviteModel.h"
 #include "support/EngineTest.h"
+#include "support/OwnerScreen.h"
 #include "ui/Routes.h"
 
 using namespace engine;
@@ -11,26 +12,7 @@ using testing::IsEmpty;
 
 namespace {
 
-using Report = std::pair<int, int>;
-
-// A screen that is one big button.
-class Owner : public BaseScene {
-public:
-    bool init() override {
-        BaseScene::init();
-        auto* everywhere = create<Button>();
-        everywhere->setSize(getContentSize());
-        everywhere->setAnchorPoint({0, 0});
-        addBtnEventListener(everywhere);
-        addChild(everywhere);
-        return true;
-    }
-    void notifyEvent(BaseScene*, int event, int result) override { reports.emplace_back(event, result); }
-    void onBtnEventCallBack(Ref*, TouchEventType type) override { taps += type == TouchEventType::Ended; }
-
-    std::vector<Report> reports;
-    int taps = 0;
-};
+using Report = OwnerScreen::Report;
 
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
@@ -68,7 +50,7 @@ protected:
     Rect boxOf(const char* name) const { return dialog->getNodeByName(name)->getWorldBox(); }
     std::string textOf(const char* name) const { return dialog->getNodeByName<Text>(name)->getString(); }
 
-    Owner* owner = add<Owner>();
+    OwnerScreen* owner = add<OwnerScreen>();
     RefPtr<DialogNewScene> dialog;
 };
 

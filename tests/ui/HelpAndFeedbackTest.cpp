@@ -14,6 +14,7 @@
 #include "server/PracticeServer.h"
 #include "support/EngineTest.h"
 #include "support/Eventually.h"
+#include "support/OwnerScreen.h"
 #include "support/TestAccount.h"
 #include "ui/DialogIds.h"
 #include "ui/popups/FeedBackScene.h"
@@ -26,37 +27,13 @@ using testing::IsEmpty;
 
 namespace {
 
-using Report = std::pair<int, int>;
-
-/// A screen that removes a pop-up when it reports, as every owner does, and counts the taps that reach it.
-class Owner : public BaseScene {
-public:
-    bool init() override {
-        BaseScene::init();
-        auto* everywhere = create<Button>();
-        everywhere->setSize(getContentSize());
-        everywhere->setAnchorPoint({0, 0});
-        onTapped(everywhere);
-        addChild(everywhere);
-        return true;
-    }
-    void notifyEvent(BaseScene* from, int event, int result) override {
-        reports.emplace_back(event, result);
-        if (from && from != this) from->removeFromParent();
-    }
-    void onTapped(Button* button) {
-        button->setTouchCallback(
-            [this](Ref*, TouchEventType type) { taps += type == TouchEventType::Ended; });
-    }
-
-    std::vector<Report> reports;
-    int taps = 0;
-};
+using Report = OwnerScreen::Report;
 
 template <class PopUp>
 class PopUpTest : public EngineTest {
 protected:
     explicit PopUpTest(Size frame) : EngineTest(frame) {
+        owner->removesPopUps = true;
         popUp = PopUp::create();
         popUp->m_pOwnerScene = owner;
         owner->addChild(popUp, 10);
@@ -68,7 +45,7 @@ protected:
     void press(const char* name) { tap(widget(name)); }
     bool isOpen() const { return popUp->getParent() != nullptr; }
 
-    Owner* owner = add<Owner>();
+    OwnerScreen* owner = add<OwnerScreen>();
     RefPtr<PopUp> popUp;
 };
 

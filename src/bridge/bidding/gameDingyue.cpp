@@ -238,9 +238,11 @@ void gameDingyue::isHide(bool review) {
     m_grid->scrollToTop();
 }
 
+// During the auction the key goes on to the table, which asks whether to leave it: the box covers the
+// table's menu, so the key is the only way out. Afterwards it closes the box.
 int gameDingyue::onKeyBackReleased() {
-    if (!m_takesBackKey) return 0;
-    if (m_state.hasEnded || m_state.isReview) close();
+    if (!m_takesBackKey || !(m_state.hasEnded || m_state.isReview)) return 0;
+    close();
     return 1;
 }
 

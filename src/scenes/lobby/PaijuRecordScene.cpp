@@ -17,6 +17,7 @@
 #include "ui/popups/PopUpPlacing.h"
 #include "util/Utils.h"
 #include "util/sound/SoundManager.h"
+#include "util/text/StringHelper.h"
 
 using namespace engine;
 
@@ -44,12 +45,10 @@ std::string compassName(int compass) {
     return compass >= 0 && compass < static_cast<int>(kCompassNames.size()) ? kCompassNames[compass] : "";
 }
 
-/// A text field of the record, cut to its room with the terminating zero, and never inside a character.
-std::string clipped(const std::string& text, std::size_t room = 500) {
-    if (text.size() < room) return text;
-    std::size_t end = room - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
+/// A text field of the record, cut to its room of 500 bytes with the terminating zero, and never inside a
+/// character.
+std::string clipped(const std::string& text) {
+    return std::string(StringHelper::clipBytes(text, 499));
 }
 
 bool isInside(const Node* node, const Node* ancestor) {

@@ -37,8 +37,7 @@ bool MatchGameScene::init() {
     if (!initTable("RoomUI/GameLayer.ExportJson", "matchDesk.png")) return false;
     setShown(getNodeByName("ImageView_paiJuShu"), true);
     showBoardNumber();
-    for (const ViewId view : kViews)
-        setShown(getNodeByName(("ImageView_Ready" + std::to_string(view)).c_str()), false);
+    for (const ViewId view : kViews) setShown(getNumberedNode("ImageView_Ready", view), false);
 
     Widget* mail = getNodeByName("Button_email");
     offer(mail, false);

@@ -69,7 +69,7 @@ void TableScene::showChatLine(int64_t speaker, const std::string& text) {
 
     if (const TarenCommProto::TPlayerInfo* player = isKnownUin ? table.getPlayerInfo(uin) : nullptr) {
         const ViewId view = viewOf(player->nSeatID);
-        const Widget* head = getNodeByName(("ImageView_touxiang" + std::to_string(view)).c_str());
+        const Widget* head = getNumberedNode("ImageView_touxiang", view);
         const Point at = head ? head->getWorldPosition() : Point{};
         ChatDisplay::showPanel(this, static_cast<int>(at.x), static_cast<int>(at.y), view, text);
         return;

@@ -26,7 +26,7 @@ void TableScene::hookButtons() {
     });
     offer(getNodeByName("Button_chatBtn"), !isSingleGame());
     for (const ViewId view : kViews) {
-        onTap(getNodeByName(("Button_User" + std::to_string(view)).c_str()), [this, view] {
+        onTap(getNumberedNode("Button_User", view), [this, view] {
             const TarenCommProto::TPlayerInfo* player = m_seats.playerAt(view);
             if (!player) return;
             SoundManager::getInstance()->playShow();

@@ -173,6 +173,7 @@ protected:
     /// Takes away the notice that a resumed game waits for its table; false when there was none.
     bool closeResumeNotice();
     void openResult(::gameOver* panel, const TCMD_NOTIFY_MONEY_SCORE& result);
+    void closeResult();
     static BoardOutcome outcomeOf(const TCMD_NOTIFY_MONEY_SCORE& result);
     tagBRIDGERECORDER recordBoard(const TCMD_NOTIFY_MONEY_SCORE& result) const;
     /// Clears the table of the board, and of all that it had still to show.
@@ -254,9 +255,6 @@ private:
     void endTurn();
     void showOption(std::optional<ViewId> hand);
     void showTricks() { m_summary.showTricks(m_board.northSouthTricks, m_board.eastWestTricks); }
-
-    // TableResult.cpp
-    void closeResult();
 
     // TableResume.cpp
     void resumeTurn(TableState state, SeatId seat, const OpenTrick& trick, int seconds);

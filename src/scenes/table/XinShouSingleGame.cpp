@@ -150,7 +150,7 @@ void XinShouSingleGame::dianJiShouDun(float) {
 void XinShouSingleGame::notifyEvent(BaseScene* from, int event, int result) {
     switch (event) {
         // The begin button stays as the board left it.
-        case DLG_EVT_RESULT_CLOSED: return;
+        case DLG_EVT_RESULT_CLOSED: return closeResult();
         default: return TableScene::notifyEvent(from, event, result);
     }
 }

@@ -52,6 +52,22 @@ std::u16string StringHelper::UTF8ToUTF16(std::string_view text) {
     return toUtf16(validStart(text));
 }
 
+std::string_view StringHelper::clipBytes(std::string_view text, std::size_t bytes) {
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        // The length of the character from its first byte.
+        const auto lead = static_cast<unsigned char>(text[kept]);
+        const std::size_t length = lead >= 0xF8   ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 1;
+        if (kept + length > bytes) break;
+        kept += length;
+    }
+    return text.substr(0, kept);
+}
+
 std::string StringHelper::strWidthFix_UTF8(std::string_view text, int maxWidth, std::string_view suffix,
                                            int fontSize, const std::string& fontName) {
     if (getStringWidth_UTF8(text, fontSize, fontName) <= maxWidth) return std::string(text);

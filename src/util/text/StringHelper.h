@@ -19,6 +19,9 @@ public:
     static std::string_view validStart(std::string_view text);
     /// Converts the valid start.
     static std::u16string UTF8ToUTF16(std::string_view text);
+    /// The longest start of whole characters in at most `bytes` bytes; a byte that starts no character
+    /// counts as one.
+    static std::string_view clipBytes(std::string_view text, std::size_t bytes);
 
     /// The text if it fits, else the characters that do and then the suffix, for which no room is kept.
     /// A text of one UTF-16 unit is never cut.

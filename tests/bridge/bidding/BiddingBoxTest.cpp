@@ -327,7 +327,7 @@ TEST_F(BiddingBoxTest, ClosesOnlyAfterTheAuction) {
     deal(VIEW_BOTTOM);
     EXPECT_EQ(box->onKeyBackReleased(), 0);
     box->setTouchEnable(true);
-    EXPECT_EQ(box->onKeyBackReleased(), 1);
+    EXPECT_EQ(box->onKeyBackReleased(), 0) << "during the auction the key is the table's";
     EXPECT_EQ(owner->closings, 0);
 
     box->CallRecord();

@@ -8,6 +8,7 @@
 #include "scenes/table/ChatScene.h"
 #include "scenes/table/TableScene.h"
 #include "ui/Widgets.h"
+#include "util/text/StringHelper.h"
 
 using namespace engine;
 
@@ -172,17 +173,5 @@ void TableScene::loadDefalutHead(const char* widget, Sprite*& head, bool game) {
 std::string TableScene::strCountFix(std::string_view text, int bytes, std::string_view suffix) {
     if (bytes < 0 || text.size() <= static_cast<std::size_t>(bytes)) return std::string(text);
     const auto room = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, bytes - std::ssize(suffix)));
-    std::size_t kept = 0;
-    while (kept < text.size()) {
-        // The length of the character from its first byte; a byte that starts none counts alone.
-        const auto lead = static_cast<unsigned char>(text[kept]);
-        const std::size_t length = lead >= 0xF8   ? 1
-                                   : lead >= 0xF0 ? 4
-                                   : lead >= 0xE0 ? 3
-                                   : lead >= 0xC0 ? 2
-                                                  : 1;
-        if (kept + length > room) break;
-        kept += length;
-    }
-    return std::string(text.substr(0, kept)).append(suffix);
+    return std::string(StringHelper::clipBytes(text, room)).append(suffix);
 }
