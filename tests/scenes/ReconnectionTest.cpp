@@ -82,6 +82,26 @@ TEST_F(Reconnecting, ATableThatIsGoneSaysSoUntilThePlayerLeaves) {
     }
 }
 
+TEST_F(Reconnecting, ATableGoneAtTheBoardsEndSaysSoOverTheResult) {
+    sitDown();
+    deal();
+    bid("4S P P P");
+    play(52);
+    say(announceResult(board));
+    ASSERT_TRUE(widget("Button_close"));
+    // The link is lost after the board, and comes back to a server that no longer keeps the seat.
+    post(MSG_NETWORK_LOST);
+    runFor(3.5);
+    press("comm_btn2");
+    post(MSG_SDK_LOGIN_RESULT, SDK_FLAG_SUCCESS);
+    logInAgain(GameState::GAME_STATE_NONE);
+    awaitRequest(SVRCMD_STAND_UP);
+    settle();
+    ASSERT_TRUE(reads("牌局已解散！"));
+    press("comm_btn1");
+    EXPECT_EQ(wentTo, "lobby") << "the word lay under the result, which took the tap";
+}
+
 TEST_F(Reconnecting, ARunningBoardIsAskedFor) {
     retry();
     logInAgain(GameState::GAME_STATE_PLAYING);

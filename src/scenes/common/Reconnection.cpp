@@ -36,12 +36,13 @@ Reconnection::Reconnection(DialogSlot& dialog, std::string lostText,
 void Reconnection::checkNetworkError() {
     setStatus(LOGIN_STATUS_NONE);
     MsgSDK::Get()->requestDisconnSvr(false);
-    m_dialog.open(DLG_STYLE_RETRY_COUNTDOWN, DLG_EVT_RECONNECT, m_lostText, kSecondsBeforeRetry);
+    m_dialog.openNotice(DLG_STYLE_RETRY_COUNTDOWN, DLG_EVT_RECONNECT, m_lostText, kSecondsBeforeRetry);
     m_bNetLost = true;
 }
 
 void Reconnection::checkLogining() {
-    if (m_bNetLost) m_dialog.open(DLG_STYLE_TOAST, DLG_EVT_CONNECTING, "正在拼命连接...", kSecondsToConnect);
+    if (m_bNetLost)
+        m_dialog.openNotice(DLG_STYLE_TOAST, DLG_EVT_CONNECTING, "正在拼命连接...", kSecondsToConnect);
 }
 
 void Reconnection::checkPelmAuth(SdkFlag flag) {

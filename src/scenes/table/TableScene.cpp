@@ -22,7 +22,7 @@ constexpr float kSecondsToResume = 10;
 // Setting up
 
 TableScene::TableScene(int dialogLayer)
-    : m_dialog(*this, dialogLayer),
+    : m_dialog(*this, dialogLayer, LAYER_NOTICE),
       m_reconnection(m_dialog, "您已断线,请检查网络设置！", [this](const std::string& reason) {
           leaveFor([&] { Routes::get().openLogin(reason); });
       }) {}
