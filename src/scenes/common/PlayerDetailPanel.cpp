@@ -20,7 +20,6 @@ namespace {
 constexpr float kOpeningSeconds = 0.3f;
 constexpr int kSeatNickHanzi = 5;
 constexpr int kFriendNickHanzi = 15;
-/// Uins up to this one are the computer players, whose heads are pictures of the app.
 
 // What stays hidden until the first record arrives, in either panel.
 constexpr const char* kValueWidgets[] = {

@@ -32,7 +32,7 @@ bool XinShouSingleGame::init() {
     offer(getNodeByName("Button_chatBtn"), false);
     for (const ViewId view : kViews) {
         Widget* head = getNumberedNode("Button_User", view);
-        onTap(head, [this, view] { showPlayerPanel(view); });
+        onTap(head, [this, view] { showPlayerInfoPanel(view); });
         setShown(head, true);
         if (head) head->setTouchEnabled(false);
     }
@@ -156,7 +156,7 @@ void XinShouSingleGame::notifyEvent(BaseScene* from, int event, int result) {
 }
 
 /// The computer players have nothing to offer, so the panel never shows its actions.
-void XinShouSingleGame::showPlayerPanel(ViewId view) {
+void XinShouSingleGame::showPlayerInfoPanel(ViewId view) {
     if (const TarenCommProto::TPlayerInfo* player = m_seats.playerAt(view))
         Routes::get().openPlayerPanel(*this, *player, false);
 }

@@ -64,7 +64,7 @@ private:
     void resetTutorial();
     void onMaskTapped();
     void dianJiShouDun(float);
-    void showPlayerPanel(ViewId view);
+    void showPlayerInfoPanel(ViewId view);
     void openBeginnerPopup();
     void endGuidance();
 
