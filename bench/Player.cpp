@@ -1,5 +1,9 @@
 #include "bench/Player.h"
 
+#include <thread>
+
+#include "engine/base/EngineThread.h"
+#include "engine/http/HttpClient.h"
 #include "support/Notation.h"
 #include "support/PresetFile.h"
 
@@ -7,6 +11,25 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kGlance = 0.25;
+constexpr auto kHttpPatience = std::chrono::seconds(5);
+
+using Now = std::chrono::steady_clock;
+
+// Lets the transfers in flight finish, as the driver does before each frame, and gives the time that their
+// answers took on the engine thread. The wait for the other end is no work of the game's: the game itself
+// never waits, and paints on while a picture is on its way.
+std::chrono::nanoseconds awaitHttp() {
+    std::chrono::nanoseconds handled{};
+    const auto deadline = Now::now() + kHttpPatience;
+    const engine::EngineLock lock;
+    while (!engine::HttpClient::isIdle() && Now::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto start = Now::now();
+        engine::runPostedTasks();
+        handled += Now::now() - start;
+    }
+    return handled;
+}
 
 // Only the player's hand holds a suit long enough to outbid the others, so the player declares four spades.
 constexpr const char* kDeal = "AKQJT98.A2.K3.Q4 76.KQJT.QJT9.KJT 54.987.A876.A987 32.6543.542.6532";
@@ -15,9 +38,10 @@ constexpr const char* kDeal = "AKQJT98.A2.K3.Q4 76.KQJT.QJT9.KJT 54.987.A876.A98
 
 void BenchPlayer::pass(double seconds) {
     for (double left = seconds; left > kFrame / 2; left -= kFrame) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::nanoseconds answering = awaitHttp();
+        const auto start = Now::now();
         m_game.wait(kFrame);
-        if (m_onFrame) m_onFrame(std::chrono::steady_clock::now() - start, m_inPlay);
+        if (m_onFrame) m_onFrame(Now::now() - start + answering, m_inPlay);
         m_gameSeconds += kFrame;
     }
 }

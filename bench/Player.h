@@ -8,7 +8,8 @@
 #include "support/driver/Driver.h"
 
 /// Plays boards against the computer by touch, as a person would, and counts the game time it lets pass.
-/// Every frame goes to `onFrame` with the real time it took.
+/// Every frame goes to `onFrame` with the real time it took, less any wait for the other end of an HTTP
+/// transfer.
 class BenchPlayer {
 public:
     using FrameObserver = std::function<void(std::chrono::nanoseconds took, bool inPlay)>;

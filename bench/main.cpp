@@ -1,14 +1,16 @@
 // bench: measures the game in an optimised build and prints each figure beside its goal.
 //
-//   bench [--boards N]
+//   bench [--boards N] [--only launch|painting|openings|idle|boards]
 //
 // Each measurement runs in a process of its own, since a process can start the game only once.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -17,7 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,15 +112,18 @@ private:
     Canvas m_canvas;
 };
 
-// The quads drawn straight with SDL: one texture an image, uploaded once, and no more than a copy a quad.
+// The quads drawn straight with SDL: one texture an image, uploaded once, and no more than a copy a quad. Its
+// textures are sampled smoothly, as the engine's are, so that both paint the same picture: sampling the
+// nearest pixel is cheaper, but shows jagged edges wherever a picture is scaled.
 class BareLoop {
 public:
     BareLoop(SDL_Renderer* renderer, const DrawList& list) : m_renderer(renderer), m_list(list) {
         for (const Quad& quad : list.quads) {
             if (!quad.picture || m_textures.contains(quad.picture.image().get())) continue;
             const Bitmap bitmap = quad.picture.image()->render(1);
-            m_textures[quad.picture.image().get()] =
-                SdlPtr<SDL_Texture>(SDL_CreateTextureFromSurface(renderer, asSurface(bitmap).get()));
+            SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer, asSurface(bitmap).get()));
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            m_textures[quad.picture.image().get()] = std::move(texture);
         }
     }
     void paint() {
@@ -180,10 +185,10 @@ void measurePainting() {
     });
     if (!watcher.playsBoard()) throw std::runtime_error("the board did not end");
 
-    const char* driver = std::getenv("DISPLAY") ? "x11" : "offscreen";
-    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A real window, as the game's own.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1136, 640, SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1136, 640, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (!renderer) throw std::runtime_error(SDL_GetError());
     SDL_RendererInfo info{};
@@ -194,21 +199,49 @@ void measurePainting() {
     constexpr int kTimes = 200;
     display.paint(busiest);
     bare.paint();
-    const nanoseconds engine = timeOf(kTimes, [&] { display.paint(busiest); });
-    const nanoseconds plain = timeOf(kTimes, [&] { bare.paint(); });
+    // By turns, so that the load of the machine weighs on both alike.
+    nanoseconds engine{}, plain{};
+    for (int i = 0; i < kTimes; ++i) {
+        engine += timeOf(1, [&] { display.paint(busiest); }) / kTimes;
+        plain += timeOf(1, [&] { bare.paint(); }) / kTimes;
+    }
     report("painting the busiest table frame / bare SDL", milliseconds(engine) / milliseconds(plain), "x",
            1.2, true,
            std::to_string(busiest.quads.size()) + " quads, " + std::to_string(milliseconds(engine)) +
-               " ms vs " + std::to_string(milliseconds(plain)) + " ms, video " + driver + ", renderer " +
-               info.name);
+               " ms vs " + std::to_string(milliseconds(plain)) + " ms, a window on " +
+               std::getenv("DISPLAY") + ", renderer " + info.name);
 }
+
+// Frame times by the microsecond, in a room of fixed size: a record that grew with every frame would itself
+// be the memory that grows between two boards.
+class FrameTimes {
+public:
+    void add(nanoseconds took) {
+        ++m_counts[std::min<std::size_t>(duration_cast<microseconds>(took).count(), m_counts.size() - 1)];
+        ++m_total;
+    }
+    uint64_t size() const { return m_total; }
+    /// In milliseconds; the last microsecond stands for any longer time.
+    double percentile(int share) const {
+        const uint64_t rank = m_total * share / 100;
+        uint64_t below = 0;
+        for (std::size_t micros = 0; micros < m_counts.size(); ++micros) {
+            if ((below += m_counts[micros]) > rank) return static_cast<double>(micros) / 1000;
+        }
+        return static_cast<double>(m_counts.size() - 1) / 1000;
+    }
+
+private:
+    std::vector<uint64_t> m_counts = std::vector<uint64_t>(100'000);  // up to 0.1 s
+    uint64_t m_total = 0;
+};
 
 // Boards against the computer: the frames of the play, the speed, and the memory at board 20 and at the end.
 void measureBoards(int boards) {
-    std::vector<double> frames;
+    FrameTimes frames;
     Driver game(gameOptions());
     BenchPlayer player(game, [&](nanoseconds took, bool inPlay) {
-        if (inPlay) frames.push_back(milliseconds(took));
+        if (inPlay) frames.add(took);
     });
     if (!player.comesToComputerTable())
         throw std::runtime_error("the table against the computer did not open");
@@ -222,8 +255,7 @@ void measureBoards(int boards) {
     }
     const double real = duration<double>(steady_clock::now() - realStart).count();
     const double atEnd = memory("VmRSS");
-    std::ranges::sort(frames);
-    report("a frame's work without painting, 99th pct", frames.at(frames.size() * 99 / 100), "ms", 0.5, true,
+    report("a frame's work without painting, 99th pct", frames.percentile(99), "ms", 0.5, true,
            "one driver frame, Java half and server included; " + std::to_string(frames.size()) + " frames");
     report("peak memory under the driver", memory("VmHWM"), "MB", 128, true, "JVM in the process");
     report("memory change, board 20 to board " + std::to_string(boards),
@@ -290,52 +322,142 @@ void measureOpenings() {
     report("opening any scene or pop-up, worst (" + worstName + ")", worst, "ms", 50, true, all);
 }
 
-// The CPU time of the game's own program over wall time, at the login screen.
-void measureIdle(const std::string& program) {
+// A program started with these arguments, its standard output on a pipe; stopped when this ends. It should
+// say little there, as nobody reads past its first line.
+class Program {
+public:
+    Program(const std::string& path, const std::vector<std::string>& arguments,
+            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::dup2(ends[1], STDOUT_FILENO);
+            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+            std::vector<char*> argv{const_cast<char*>(path.c_str())};
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            ::execv(path.c_str(), argv.data());
+            std::_Exit(127);
+        }
+        ::close(ends[1]);
+        m_output = ::fdopen(ends[0], "r");
+    }
+    ~Program() {
+        if (m_pid > 0 && ::kill(m_pid, SIGTERM) == 0) ::waitpid(m_pid, nullptr, 0);
+        if (m_output) std::fclose(m_output);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    std::string firstLine() {
+        char line[256] = "";
+        return m_output && std::fgets(line, sizeof line, m_output) ? line : "";
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::FILE* m_output = nullptr;
+};
+
+// The processor time that the threads of the process have had so far, in seconds, to the nanosecond: the
+// clock ticks of /proc/PID/stat are too coarse for a share of one per cent.
+double processorTime(pid_t process) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(process) + "/task";
+    std::error_code failure;
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, failure)) {
+        std::ifstream stat(task.path() / "schedstat");
+        if (double nanos = 0; stat >> nanos) seconds += nanos / 1e9;
+    }
+    return seconds;
+}
+
+// The game's own program in a real window at the login screen, beside a practice server as ./run starts it:
+// its processor time over wall time. With no server a refused connect is tried again at every tick, which
+// is not the idle a player sees.
+void measureIdle(const std::filesystem::path& folder, const std::string& display) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("bench-idle-" + std::to_string(::getpid()));
-    const bool hidden = !std::getenv("DISPLAY");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (hidden) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
-        std::_Exit(127);
+    Program server((folder / "practice-server").string(),
+                   {"--port", "0", "--http-port", "0", "--data", (data / "server").string()});
+    int port = 0, httpPort = 0;
+    if (std::sscanf(server.firstLine().c_str(), "practice-server: game 127.0.0.1:%d, http 127.0.0.1:%d",
+                    &port, &httpPort) != 2)
+        throw std::runtime_error("the practice server did not start");
+    const std::string web = "http://127.0.0.1:" + std::to_string(httpPort);
+    double share = 0;
+    {
+        Program game((folder / "duoduo-bridge").string(),
+                     {"--data", (data / "game").string(), "--server", "127.0.0.1:" + std::to_string(port)},
+                     {{"DISPLAY", display}, {"DUODUO_LOG_UPLOAD_URL", web}, {"DUODUO_FORUM_URL", web}});
+        std::this_thread::sleep_for(6s);  // the logo, and the login screen settles
+        const double before = processorTime(game.pid());
+        const auto start = steady_clock::now();
+        std::this_thread::sleep_for(10s);
+        share = 100 * (processorTime(game.pid()) - before) /
+                duration<double>(steady_clock::now() - start).count();
     }
-    const auto cpu = [&] {
-        std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), {});
-        std::istringstream fields(text.substr(text.rfind(')') + 2));
-        std::string field;
-        long ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i >= 14) ticks += std::stol(field);
-        }
-        return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    std::this_thread::sleep_for(6s);  // the logo, and the login screen settles
-    const double before = cpu();
-    const auto start = steady_clock::now();
-    std::this_thread::sleep_for(5s);
-    const double share = 100 * (cpu() - before) / duration<double>(steady_clock::now() - start).count();
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
     std::filesystem::remove_all(data);
     report("an idle login screen, share of one core", share, "%", 1, true,
-           hidden ? "no display: a hidden window on the offscreen video driver" : "a real window");
+           "a real window on " + display + ", the practice server beside it");
+}
+
+// The display to paint on: this one's, or else a virtual X server of our own, whose number it tells.
+std::unique_ptr<Program> startDisplay(std::string& display) {
+    if (const char* own = std::getenv("DISPLAY"); own && *own) {
+        display = own;
+        return nullptr;
+    }
+    auto server = std::make_unique<Program>(
+        "/usr/bin/Xvfb",
+        std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    const std::string number = server->firstLine();
+    if (number.empty() || !std::isdigit(static_cast<unsigned char>(number[0])))
+        throw std::runtime_error("no display, and Xvfb did not start");
+    display = ":" + number.substr(0, number.find_first_not_of("0123456789"));
+    return server;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int boards = 200;
+    std::string only;  // one measurement alone, for a profiler
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--boards") boards = std::max(20, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--only") only = argv[i + 1];
     }
-    bool allRan = runApart(measureLaunch);
-    allRan &= runApart(measurePainting);
-    allRan &= runApart(measureOpenings);
-    measureIdle((std::filesystem::canonical("/proc/self/exe").parent_path() / "duoduo-bridge").string());
-    allRan &= runApart([&] { measureBoards(boards); });
+    // Times are real times: a machine that is busy with other work makes them longer.
+    std::ifstream load("/proc/loadavg");
+    double average = 0;
+    load >> average;
+    std::printf("%u cores, load average %.1f\n", std::thread::hardware_concurrency(), average);
+    const auto selected = [&](const std::string& name) { return only.empty() || only == name; };
+    // The launch first, before the display server starts beside it.
+    bool allRan = !selected("launch") || runApart(measureLaunch);
+    std::string display;
+    std::unique_ptr<Program> displayServer;
+    try {
+        displayServer = startDisplay(display);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
+    const std::string self = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::vector<std::pair<std::string, std::function<void()>>> measurements = {
+        {"painting",
+         [&] {
+             setenv("DISPLAY", display.c_str(), 1);
+             measurePainting();
+         }},
+        {"openings", measureOpenings},
+        {"idle", [&] { measureIdle(self, display); }},
+        {"boards", [&] { measureBoards(boards); }},
+    };
+    for (const auto& [name, measure] : measurements) {
+        if (selected(name)) allRan &= runApart(measure);
+    }
     return allRan ? 0 : 1;
 }
