@@ -98,7 +98,7 @@ std::string LogReport::getCrashLogPath() {
 }
 
 std::string LogReport::saveLogFile() {
-    const std::string name = genLogFileName();
+    std::string name = genLogFileName();
     std::string content = name + "\n" + "version:" + kVersionName + "\n" + "openid:" + m_strOpenId + "\n" +
                           "platform:" + std::to_string(ManagePelm::Get().getLoginType()) + "\n";
 

@@ -37,6 +37,7 @@ BaseScene::BaseScene() {
     m_pAfterVisitListener = Director::getInstance().getEventDispatcher().addCustomListener(
         Director::kAfterVisit, [this](EventCustom* event) {
             const RefPtr<BaseScene> self(this);
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the listener is set before the first visit
             m_pAfterVisitListener.reset();
             layoutAfterVisit(event);
         });

@@ -59,6 +59,8 @@ void DownloadManger::requestNextTask() {
     }
 }
 
+// The task is a copy, which outlives its place in the queue.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DownloadManger::onHttpRequestCompleted(Task task, DownloadOutcome outcome) {
     // The handler comes last, since it may destroy this queue.
     cancelTask(task);

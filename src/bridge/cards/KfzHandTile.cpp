@@ -128,6 +128,8 @@ void KfzHandTileBase::setOutCallBack(Callback onPlayed, Callback onSelected, Cal
     m_onCleared = std::move(onCleared);
 }
 
+// A copy, so that the callback may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void KfzHandTileBase::notify(Callback callback) {
     if (callback) callback(*this);
 }

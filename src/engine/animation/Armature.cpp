@@ -19,6 +19,7 @@ float valueAt(const std::vector<ArmatureData::Key>& keys, float frame) {
 }
 
 // Calls a copy, so that the callback may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void notify(Armature::Callback callback, const std::string& name) {
     if (callback) callback(name);
 }
@@ -40,7 +41,7 @@ public:
         setPosition({value(X, 0), value(Y, 0)});
         setScale(value(ScaleX, 1), value(ScaleY, 1));
         setRotation(value(Rotation, 0));
-        setOpacity(static_cast<uint8_t>(std::clamp(value(Opacity, 255), 0.0f, 255.0f) + 0.5f));
+        setOpacity(static_cast<uint8_t>(std::lround(std::clamp(value(Opacity, 255), 0.0f, 255.0f))));
 
         const auto next =
             std::ranges::upper_bound(track.pictures, frame, {}, &ArmatureData::PictureKey::frame);

@@ -16,7 +16,7 @@ constexpr long kMaxRedirects = 8;
 
 /// The hosts that no proxy is used for: loopback, and those that the environment names.
 std::string directHosts() {
-    const std::string loopback = "localhost,127.0.0.0/8,::1";
+    std::string loopback = "localhost,127.0.0.0/8,::1";
     const char* named = std::getenv("no_proxy");
     if (!named) named = std::getenv("NO_PROXY");
     if (!named) return loopback;
@@ -120,7 +120,7 @@ HttpWorker::HttpWorker(Report report)
     : m_report(std::move(report)),
       m_directHosts(directHosts()),
       m_multi(newMultiHandle()),
-      m_thread([this](std::stop_token stop) { run(stop); }) {}
+      m_thread([this](const std::stop_token& stop) { run(stop); }) {}
 
 HttpWorker::~HttpWorker() {
     m_thread.request_stop();
@@ -141,7 +141,7 @@ void HttpWorker::post(Order order) {
     curl_multi_wakeup(m_multi.get());
 }
 
-void HttpWorker::run(std::stop_token stop) {
+void HttpWorker::run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         for (const Order& order : takeOrders()) order();
         int running = 0;

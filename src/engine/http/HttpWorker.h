@@ -34,7 +34,7 @@ private:
     void post(Order order);
 
     // On the worker thread.
-    void run(std::stop_token stop);
+    void run(const std::stop_token& stop);
     std::vector<Order> takeOrders();
     void begin(Id id, HttpRequest request);
     void reportFinished();

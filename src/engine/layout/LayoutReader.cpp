@@ -135,8 +135,9 @@ void placeInGrid(Widget& child, int index, const Json& grid, Size room) {
     const Point cells = json::toPoint(grid);
     if (cells.x < 1 || cells.y < 1) throw std::runtime_error("a grid needs a column and a row");
     const int columns = static_cast<int>(cells.x);
-    const Point centre{(static_cast<float>(index % columns) + 0.5f) * room.width / cells.x,
-                       room.height - (static_cast<float>(index / columns) + 0.5f) * room.height / cells.y};
+    const int column = index % columns, row = index / columns;
+    const Point centre{(static_cast<float>(column) + 0.5f) * room.width / cells.x,
+                       room.height - (static_cast<float>(row) + 0.5f) * room.height / cells.y};
     child.setPosition(child.getPosition() + centre);
 }
 
@@ -153,9 +154,10 @@ Widget* build(const Json& description, Size parent) {
                                                                           {"slider", make<Slider>},
                                                                           {"scroll", make<ScrollView>},
                                                                           {"list", make<ListView>}});
-    Widget* widget = maker(fields, parent);
+    Widget* widget = maker(fields, parent);  // each maker makes one, or throws
 
     const auto* scrolling = dynamic_cast<ScrollView*>(widget);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     const Size room = scrolling ? scrolling->getInnerBox().size() : widget->getContentSize();
     const Json* grid = fields.find("grid");
     for (int index = 0; const Json& entry : fields.list("children")) {

@@ -73,6 +73,8 @@ void TableScene::addBackground(const char* picture, TableLayer layer) {
 
 void TableScene::initUI() {
     Widget* panel = getNodeByName("Panel_Game");
+    // The layout has loaded, so there is a root.
+    // NOLINTNEXTLINE(clang-analyzer-core.NonNullParamChecker)
     m_cards.emplace(*this, panel ? *panel : *m_pRootWidget);
     for (const ViewId view : {VIEW_BOTTOM, VIEW_TOP}) {
         m_cards->hand(view).setOutCallBack([this, view](KfzHandTileBase&) { outBack(view); });

@@ -29,6 +29,8 @@ char16_t convert(iconv_t toUtf16, uint8_t lead, uint8_t trail) {
 
 void addTwoByteCharacters(GBK_HELPER::CodeTable& table) {
     const iconv_t toUtf16 = iconv_open("UTF-16LE", "GBK");
+    // iconv's own value for a failure.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (toUtf16 == reinterpret_cast<iconv_t>(-1)) return engine::logError("the C library cannot convert GBK");
 
     for (std::size_t code = 0; code < table.size(); ++code) {

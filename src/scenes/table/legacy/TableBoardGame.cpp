@@ -162,9 +162,10 @@ void TableScene::loadDefalutHead(const char* widget, Sprite*& head, bool game) {
     const Point at = place->getWorldPosition();
     head->setPosition({at.x + 1, at.y + 1});
     // Whole-number quotients, as the chess table had them.
-    if (size.width > 0 && size.height > 0)
-        head->setScale(static_cast<float>(100 / static_cast<int>(size.width)),
-                       static_cast<float>(100 / static_cast<int>(size.height)));
+    if (size.width > 0 && size.height > 0) {
+        const int across = 100 / static_cast<int>(size.width), down = 100 / static_cast<int>(size.height);
+        head->setScale(static_cast<float>(across), static_cast<float>(down));
+    }
     addChild(head, kHeadZOrder);
 }
 
