@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "2 login 0 2 player-5 [1:practice-5+ ] success|player-5|desktop|"},
                     StoredLogin{"platform=1\nplayer=5\nexpired=true\n",
                                 "1 login 2007 1 player-5 [] success|player-5|desktop|"},
-                    StoredLogin{"platform=banana\n", "0 login 3001 0  [] no login|||"}));
+                    StoredLogin{"platform=banana\n", "0 login 3001 0  [] no login|||"},
+                    // As a write that was cut short leaves it: nothing to log in with.
+                    StoredLogin{"", "0 login 3001 0  [] no login|||"},
+                    StoredLogin{"#the platform login\nexpired=false\nplatform=2\n",
+                                "0 login 3001 0  [] no login|||"}));
 
 }  // namespace

@@ -1,13 +1,18 @@
 package com.marnet.pelm.desktop;
 
 import com.marnet.halvo.desktop.Log;
+import com.marnet.pelm.consts.EPlatform;
 import java.io.IOException;
 import java.io.Reader;
 import java.io.Writer;
+import java.nio.channels.Channels;
+import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
 import java.util.Properties;
 
 /**
@@ -30,9 +35,14 @@ public final class LoginStore {
         final Properties values = new Properties();
         try (Reader reader = Files.newBufferedReader(file, StandardCharsets.UTF_8)) {
             values.load(reader);
-            return new Stored(Integer.parseInt(values.getProperty("platform", "0")),
+            final Stored stored = new Stored(Integer.parseInt(values.getProperty("platform", "0")),
                 Integer.parseInt(values.getProperty("player", "0")),
                 Boolean.parseBoolean(values.getProperty("expired", "false")));
+            if (!names(stored)) {
+                Log.info("pelm: the stored login names no platform or account, and is ignored");
+                return null;
+            }
+            return stored;
         } catch (NoSuchFileException none) {
             return null;
         } catch (IOException | IllegalArgumentException unreadable) {
@@ -51,11 +61,18 @@ public final class LoginStore {
         values.setProperty("platform", Integer.toString(stored.platform()));
         values.setProperty("player", Integer.toString(stored.player()));
         values.setProperty("expired", Boolean.toString(stored.expired()));
+        // Written beside it and then moved over it, so that the file holds the old login or all of the new.
+        final Path written = file.resolveSibling(file.getFileName() + ".new");
         try {
             Files.createDirectories(file.getParent());
-            try (Writer writer = Files.newBufferedWriter(file, StandardCharsets.UTF_8)) {
+            try (FileChannel channel = FileChannel.open(written, StandardOpenOption.CREATE,
+                     StandardOpenOption.TRUNCATE_EXISTING, StandardOpenOption.WRITE);
+                 Writer writer = Channels.newWriter(channel, StandardCharsets.UTF_8)) {
                 values.store(writer, "the platform login that is kept for the next start");
+                writer.flush();
+                channel.force(true);
             }
+            Files.move(written, file, StandardCopyOption.ATOMIC_MOVE, StandardCopyOption.REPLACE_EXISTING);
         } catch (IOException failure) {
             Log.info("pelm: the login could not be stored: " + failure);
         }
@@ -78,6 +95,11 @@ public final class LoginStore {
         if (stored != null) {
             save(new Stored(stored.platform(), stored.player(), true));
         }
+    }
+
+    private static boolean names(Stored stored) {
+        final EPlatform platform = EPlatform.getEnum(stored.platform());
+        return platform != null && platform != EPlatform.NONE && stored.player() > 0;
     }
 
     private static Path file() {
