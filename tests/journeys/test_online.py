@@ -238,11 +238,16 @@ class ComingBack(OnlineCase):
         result = result_of(self.away.tree())
         self.relay.cut()
         until_all(lambda: self.relay.links, 60)
-        # The result stays as it was, and the player can go on to another board.
+        # The result stays as it was. The server may have let the seat go while the link was away: then the
+        # notice says so over the result and leads to the lobby; else the player goes on to another board.
         back = self.away.until(lambda screen: not screen.shows_text("连接"), 60)
         self.assertEqual(result_of(back), result)
-        self.away.tap("Button_close")
-        self.away.until(lambda screen: screen.has("Button_begin"), 60)
+        if back.shows_text("牌局已解散！"):
+            self.away.tap("comm_btn1")
+            self.away.until(lambda screen: screen.scene == "StartScene", 60)
+        else:
+            self.away.tap("Button_close")
+            self.away.until(lambda screen: screen.has("Button_begin"), 60)
 
 
 class Leaving(OnlineCase):
