@@ -65,15 +65,16 @@ void sortAndCut(std::vector<TRankItemInfo>& items) {
 
 Contests::Contests(const AccountStore& accounts, ContestRecords& records, const Sessions& sessions,
                    const Lobby& lobby, Tables& tables, Outbox& outbox, std::string httpBase,
-                   std::chrono::system_clock::time_point started)
+                   std::optional<std::chrono::system_clock::time_point> started)
     : m_accounts(accounts),
       m_records(records),
       m_sessions(sessions),
       m_lobby(lobby),
       m_tables(tables),
       m_outbox(outbox),
-      m_httpBase(std::move(httpBase)) {
-    const int32_t today = seconds(started);
+      m_httpBase(std::move(httpBase)),
+      m_started(started) {
+    const int32_t today = seconds(started.value_or(std::chrono::system_clock::now()));
     // In the order of their dates, as the contest centre shows them.
     m_contests = {
         {.id = 1,
@@ -480,7 +481,7 @@ std::vector<TRankInfo> Contests::hallRanking(int type) const {
 }
 
 int64_t Contests::wallNow() const {
-    return seconds(std::chrono::system_clock::now());
+    return seconds(m_started ? *m_started + m_now : std::chrono::system_clock::now());
 }
 
 GameState::TUserGameState Contests::whereIs(uint32_t uin) const {

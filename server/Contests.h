@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,11 @@ public:
     static constexpr int32_t kNoSuchContest = 4003;
     static constexpr int32_t kStillPlaying = 4004;
 
+    /// `started`, when given, is the wall-clock time for which `step` is given 0: the contests are dated
+    /// around it, and results stamped by it and the steps. Otherwise they go by the present.
     Contests(const AccountStore& accounts, ContestRecords& records, const Sessions& sessions,
              const Lobby& lobby, Tables& tables, Outbox& outbox, std::string httpBase,
-             std::chrono::system_clock::time_point started = std::chrono::system_clock::now());
+             std::optional<std::chrono::system_clock::time_point> started = std::nullopt);
 
     static bool handles(SvrCmdId command);
     void handle(Link::Id link, const Request& request, const Session& session);
@@ -109,6 +112,7 @@ private:
         Millis due{0};
     };
     std::vector<DueResult> m_resultsDue;
+    std::optional<std::chrono::system_clock::time_point> m_started;
     Millis m_now{0};
 };
 

@@ -29,9 +29,11 @@ PracticeServer::PracticeServer(const Options& options)
       m_outbox(std::make_unique<LinkOutbox>(*this)),
       m_sessions(m_accounts, m_controls, *m_outbox),
       m_lobby(m_accounts, m_contestRecords, m_controls, *m_outbox, m_http.base()),
-      m_tables(m_accounts, m_sessions, m_lobby, *m_outbox, m_http.base()),
-      m_contests(m_accounts, m_contestRecords, m_sessions, m_lobby, m_tables, *m_outbox, m_http.base()),
-      m_social(m_accounts, m_sessions, m_contests, *m_outbox, m_http.base(), options.dataFolder) {
+      m_tables(m_accounts, m_sessions, m_lobby, *m_outbox, m_http.base(), options.seed),
+      m_contests(m_accounts, m_contestRecords, m_sessions, m_lobby, m_tables, *m_outbox, m_http.base(),
+                 options.started),
+      m_social(m_accounts, m_sessions, m_contests, *m_outbox, m_http.base(), options.dataFolder,
+               options.started.value_or(std::chrono::system_clock::now())) {
     m_sessions.setWhereabouts(m_contests);
 }
 

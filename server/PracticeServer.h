@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "server/AccountStore.h"
 #include "server/ContestRecords.h"
@@ -30,6 +31,11 @@ public:
         uint16_t port = 0;      ///< the game server's; 0 picks a free one
         uint16_t httpPort = 0;  ///< 0 picks a free one
         std::filesystem::path dataFolder;
+        /// Makes the deals, seats and dealers repeat; 0 draws them afresh each time.
+        uint32_t seed = 0;
+        /// The wall-clock time for which `step` is given 0, by which the contests are dated and their results
+        /// stamped; unset, they go by the present.
+        std::optional<std::chrono::system_clock::time_point> started;
     };
 
     /// A link on which nothing has come for this long is dropped. The client says something every 10 s.

@@ -36,12 +36,13 @@ bool hasTables(ZoneId zone) {
 }  // namespace
 
 Tables::Tables(AccountStore& accounts, const Sessions& sessions, const Lobby& lobby, Outbox& outbox,
-               std::string httpBase)
+               std::string httpBase, uint32_t seed)
     : m_accounts(accounts),
       m_sessions(sessions),
       m_lobby(lobby),
       m_outbox(outbox),
       m_httpBase(std::move(httpBase)),
+      m_engine(seed != 0 ? seed : std::random_device{}()),
       m_random([this](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_engine); }) {}
 
 Tables::~Tables() = default;

@@ -34,8 +34,9 @@ public:
     /// The longest chat line, in bytes.
     static constexpr std::size_t kLongestLine = 512;
 
+    /// The same `seed` gives the same deals, seats and dealers; 0 takes one from the device.
     Tables(AccountStore& accounts, const Sessions& sessions, const Lobby& lobby, Outbox& outbox,
-           std::string httpBase);
+           std::string httpBase, uint32_t seed = 0);
     ~Tables() override;
 
     static bool handles(SvrCmdId command);
@@ -88,7 +89,7 @@ private:
     const Lobby& m_lobby;
     Outbox& m_outbox;
     std::string m_httpBase;
-    std::mt19937 m_engine{std::random_device{}()};
+    std::mt19937 m_engine;
     RandomSource m_random;
     std::vector<std::unique_ptr<Table>> m_tables;
     std::map<ZoneId, int> m_opened;  ///< tables ever opened, by zone, which numbers them

@@ -6,11 +6,14 @@ from kit.surfaces import DISABLED, NORMAL, PRESSED, button, panel
 from kit.svg import circle, clip, group, linear, path, place, radial, rect, shadow, stop, stroke, svg
 
 PANEL_WIDTH, PANEL_RADIUS, HEADER_HEIGHT = 640, 18, 80
+# The flowers and lines either side of a title, apart from the band so that the band may stretch to any panel.
+FLOURISH_WIDTH, FLOURISH_HEIGHT = 464, 56
 ENDINGS = {NORMAL: "", PRESSED: "_selected", DISABLED: "_dis"}
 
 
 def pictures():
     yield "commonPopView/header.png", svg(PANEL_WIDTH, HEADER_HEIGHT, header())
+    yield "commonPopView/flourish.png", svg(FLOURISH_WIDTH, FLOURISH_HEIGHT, flourish())
     yield "commonPopView/watermark.png", svg(200, 200, watermark(200))
     yield "commonPopView/toast.png", svg(160, 92, group(panel(10, 10, 140, 72, radius=34), filter=shadow(3.2, 2, 0.6)))
     for state, ending in ENDINGS.items():
@@ -25,16 +28,20 @@ def inside_edge(x, y, width, height):
 
 
 def header():
-    """A band of lit felt, with room for a title of four characters between two flowers."""
-    middle, foot = PANEL_WIDTH / 2, HEADER_HEIGHT - 2
-    fading = linear(stop(0, GOLD, 0.8), stop(1, GOLD, 0), across=True)
-    flourish = flower(98, 0, 26) + rect(120, -0.75, 110, 1.5, fill=fading)
+    """A band of lit felt along the top of a panel, its rounded corners within the slice that layouts keep."""
+    foot = HEADER_HEIGHT - 2
     return group(
         rect(0, 0, PANEL_WIDTH, foot, fill=radial(blend(FELT[0], FELT[1], 0.6), FELT[2], y=0.1, radius=0.85)),
         rect(0, foot - 1, PANEL_WIDTH, 1.5,
              fill=linear(stop(0, GOLD, 0.15), stop(0.5, GOLD, 0.9), stop(1, GOLD, 0.15), across=True)),
-        place(middle, 41, flourish, group(flourish, transform="scale(-1 1)")),
         clip_path=inside_edge(0, 0, PANEL_WIDTH, 2 * HEADER_HEIGHT))
+
+
+def flourish():
+    """Room for a title of four characters between two flowers, each with a line that fades outward."""
+    fading = linear(stop(0, GOLD, 0.8), stop(1, GOLD, 0), across=True)
+    one_side = flower(98, 0, 26) + rect(120, -0.75, 110, 1.5, fill=fading)
+    return place(FLOURISH_WIDTH / 2, FLOURISH_HEIGHT / 2, one_side, group(one_side, transform="scale(-1 1)"))
 
 
 def watermark(size):

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/widgets/ListView.h"
 #include "net/models/MatchInfoModel.h"
@@ -233,11 +235,21 @@ TEST_F(ContestCentre, ASignUpCountsDownAndPollsUntilTheContestBegins) {
                 offers("Button_quXiao"));
     EXPECT_FALSE(offers("Button_canSai"));
 
-    MatchInfoModel::Get()->setRuKouRefreshInfo({.stSignStatus = {.iSignNum = 3}});
-    deliver();
+    const auto counts = [this] {
+        std::vector<std::string> shown;
+        for (const char* name : {"ruKouNum", "yiBaoNum"}) {
+            const auto* label = dynamic_cast<engine::Text*>(widget(name));
+            shown.push_back(label ? label->getString() : "");
+        }
+        return shown;
+    };
+    // The three of the detail, and the player, before any poll has answered.
+    EXPECT_EQ(counts(), (std::vector<std::string>{"4", "4"}));
     runFor(1);
     awaitRequest(SVRCMD_REFRESH_SIGN_NUM);
-    EXPECT_EQ(widget("yiBaoNum") ? dynamic_cast<engine::Text*>(widget("yiBaoNum"))->getString() : "", "3");
+    MatchInfoModel::Get()->setRuKouRefreshInfo({.stSignStatus = {.iSignNum = 5}});
+    deliver();
+    EXPECT_EQ(counts(), (std::vector<std::string>{"5", "5"}));
     runFor(2);
     EXPECT_FALSE(widget("ImageView_signResult"));
 

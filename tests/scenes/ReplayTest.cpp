@@ -2,6 +2,9 @@
 // pausing, jumping with the slider, the auction and the result on demand, and records that cannot be played
 // back.
 
+#include <algorithm>
+#include <limits>
+
 #include "bridge/records/QiPuData.h"
 #include "bridge/records/SavedDeals.h"
 #include "engine/io/Files.h"
@@ -320,6 +323,40 @@ TEST_F(Replay, TheAuctionReviewPausesTheReplayAndClosesAtATap) {
     tap(scene()->getContentSize().centre());
     EXPECT_FALSE(replay->getBiddingBox()->isVisible());
     EXPECT_EQ(lobbies, 0);
+}
+
+TEST_F(Replay, TheBottomHandStandsOnTheBarWhileItShowsClearOfTheTrickAndLiesLowWithoutIt) {
+    // The lowest and the highest edge of what a node draws, in the window.
+    const auto extent = [](Node& node) {
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        forEachDrawn(node, [&](Node& drawn) {
+            const Rect box = drawn.getWorldBox();
+            if (box.isEmpty()) return;
+            low = std::min(low, box.y);
+            high = std::max(high, box.maxY());
+        });
+        return std::pair(low, high);
+    };
+    open(playedBoard());
+    KfzHandTileBase& bottom = replay->getCards().hand(VIEW_BOTTOM);
+    const float barTop = replay->getNodeByName("ImageView_diban")->getWorldBox().maxY();
+    EXPECT_GE(extent(bottom).first, barTop - 1);
+
+    // Paused once the bottom seat has a card in the trick: the bar stays, and so does the card.
+    tap(playBox());
+    const SeatId own = replay->getRecord().recordSeat;
+    while (spot(own) == kNoCard && !replay->isResultShown()) awaitStep();
+    tap(playBox());
+    runFor(1);
+    ASSERT_NE(spot(own), kNoCard);
+    EXPECT_TRUE(replay->isOptionShown());
+    EXPECT_GE(extent(bottom).first, barTop - 1);
+    EXPECT_LE(extent(bottom).second, extent(replay->getCards().spot(VIEW_BOTTOM)).first + 1);
+
+    tap(playBox());
+    runFor(HuiguScene::kOptionSeconds + 1);
+    EXPECT_FALSE(replay->isOptionShown());
+    EXPECT_LT(extent(bottom).first, barTop - 40);
 }
 
 TEST_F(Replay, TheMenuButtonAndTheBackKeyGoToTheLobbyWhichReopensTheSavedDeals) {

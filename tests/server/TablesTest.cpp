@@ -117,6 +117,23 @@ TEST_F(ServerTablesTest, OnePlayerGetsThreeComputerPlayersAndPlaysABoardToItsRes
     EXPECT_TRUE(me.hand.empty());
 }
 
+TEST_F(ServerTablesTest, TheSameSeedSeatsAndDealsTheSame) {
+    const auto firstHand = [&](uint32_t seed) {
+        server.reset();
+        server.emplace(practice::PracticeServer::Options{.dataFolder = data.path(), .seed = seed});
+        Deployment::get().loginPort = server->port();
+        RawClient client(server->port());
+        TablePlayer me(client);
+        sitAlone(client, me, 1);
+        startBoard(me);
+        return std::pair(me.seat, me.hand);
+    };
+    const auto dealt = firstHand(7);
+    EXPECT_EQ(dealt.second.size(), 13u);
+    EXPECT_EQ(firstHand(7), dealt);
+    EXPECT_NE(firstHand(8), dealt);
+}
+
 TEST_F(ServerTablesTest, RequestsThatDoNotFitTheSeatTheTurnOrTheRulesGetNothing) {
     RawClient client(server->port());
     TablePlayer me(client);

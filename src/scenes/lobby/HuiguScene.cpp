@@ -3,7 +3,11 @@
 
 #include "scenes/lobby/HuiguScene.h"
 
+#include <algorithm>
+
 #include "bridge/CompassPictures.h"
+#include "bridge/cards/CardSheets.h"
+#include "bridge/cards/HandLayout.h"
 #include "bridge/records/QiPuData.h"
 #include "bridge/records/SavedDeals.h"
 #include "engine/scene/Director.h"
@@ -36,6 +40,15 @@ constexpr float kSliderLeftEdge = 110;
 constexpr float kSliderRightEdge = 110;
 
 constexpr int kNickHanzi = 3;
+/// The bottom hand makes room for the auction, as at the table.
+constexpr float kLoweredForAuction = 80;
+
+/// How far below the window's centre the bottom card of a trick reaches, with its shadow.
+constexpr float kTrickReachBelowCentre = 152;
+/// How far a card's shadow reaches beyond the card.
+constexpr float kCardShadow = 5;
+/// The bottom hand's height at full size: a card of the fan, with its shadow.
+constexpr float kBottomHandHeight = (kCardSize.height + 2 * kCardShadow) * 0.8f;
 
 }  // namespace
 
@@ -61,6 +74,7 @@ bool HuiguScene::init() {
     Widget* table = getNodeByName("Panel_7370");
     m_cards.emplace(*this, table ? *table : *m_pRootWidget);
     for (const ViewId view : kViews) m_cards->hand(view).setTouchEnabled(false);
+    placeBottomHand(false);
 
     for (const char* name : {"Button_menu", "Button_score", "Button_callRecord", "Panel_7370"}) {
         if (Widget* widget = getNodeByName(name))
@@ -230,11 +244,40 @@ void HuiguScene::armHiding() {
     scheduleOnce(&HuiguScene::HideOption, kOptionSeconds);
 }
 
+// While the bar shows, the bottom hand stands on it rather than under it, made as small as it must be to
+// stay clear of the trick; with the bar away it lies at the foot of the screen, as at the table. For the
+// auction it goes `lowered` below the foot.
+void HuiguScene::placeBottomHand(bool animated, float lowered) {
+    if (!m_cards) return;
+    KfzHandTileBase& hand = m_cards->hand(VIEW_BOTTOM);
+    const Size window = windowSize();
+    Point place = handOrigin(VIEW_BOTTOM);
+    float scale = 1;
+    if (m_isOptionShown && m_optionBar) {
+        const float barTop = m_optionHome.y + m_optionBar->getContentSize().height;
+        const float room = window.height / 2 - kTrickReachBelowCentre - barTop;
+        scale = std::clamp(room / kBottomHandHeight, 0.5f, 1.0f);
+        // The fan is centred on the window, and the hand is scaled from its left edge.
+        place = {window.width * (1 - scale) / 2, std::max(place.y, barTop + kCardShadow * scale)};
+    }
+    // Lowered, it goes from the foot of the screen, out of the box's way and under the bar.
+    if (lowered > 0) place.y = handOrigin(VIEW_BOTTOM).y - lowered;
+    hand.stopAllActions();
+    if (!animated) {
+        hand.setPosition(place);
+        hand.setScale(scale);
+        return;
+    }
+    hand.runAction(act::together(act::moveTo(kOptionSlideSeconds, place, Ease::SineOut),
+                                 act::scaleTo(kOptionSlideSeconds, scale, Ease::SineOut)));
+}
+
 void HuiguScene::showOption(bool show) {
     // The bar stays put under a finger on the slider.
     if ((!show && !m_isPlaying) || (m_slider && m_slider->isHeld()) || !m_optionBar) return;
     m_optionBar->stopAllActions();
     m_isOptionShown = show;
+    placeBottomHand(true);
     if (show) {
         m_optionBar->runAction(act::moveTo(kOptionSlideSeconds, m_optionHome, Ease::SineOut));
         armHiding();
@@ -256,7 +299,7 @@ void HuiguScene::showDingque() {
     m_biddingBox->setTouchEnable(true);
     m_biddingBox->isHide(true);
     m_biddingBox->setLocation(GetLocationBySeatid(VIEW_BOTTOM));
-    m_cards->lowerBottomHand(true);
+    placeBottomHand(true, kLoweredForAuction);
     SoundManager::getInstance()->playShow();
 }
 
@@ -270,7 +313,7 @@ void HuiguScene::hideDingque() {
 void HuiguScene::notifyEvent(BaseScene* from, int event, int result) {
     if (event == DLG_EVT_BIDDING_CLOSED) {
         hideDingque();
-        m_cards->lowerBottomHand(false);
+        placeBottomHand(true);
     } else if (event == DLG_EVT_RESULT_CLOSED && from && from == m_resultPanel) {
         closeResult();
     } else {

@@ -83,6 +83,7 @@ public:
     void slideCallback(engine::Ref* sender, engine::SliderEventType type);
     void showOption(bool show);
     void HideOption(float) { showOption(false); }
+    bool isOptionShown() const { return m_isOptionShown; }
     void showDingque();
     void hideDingque();
 
@@ -103,6 +104,7 @@ private:
     void dealHands(int step);
     void onOutPoker(ViewId view, CardByte card, bool animate);
     void armHiding();
+    void placeBottomHand(bool animated, float lowered = 0);
     void setPlaying(bool playing);
     void closeResult();
     void goBack();

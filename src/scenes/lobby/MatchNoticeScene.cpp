@@ -1,5 +1,8 @@
 #include "scenes/lobby/MatchNoticeScene.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "bridge/BaseGame.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Actions.h"
@@ -145,7 +148,10 @@ int MatchNoticeScene::execute(Msg* msg) {
             Routes::get().openContestTable(contestId);
             break;
         }
-        case MSG_SIGN_NUM_REFRESHED: m_nSignNum = contests.getRuKouRefreshInfo().stSignStatus.iSignNum; break;
+        case MSG_SIGN_NUM_REFRESHED:
+            m_nSignNum = contests.getRuKouRefreshInfo().stSignStatus.iSignNum;
+            if (m_bSigned) showSignCount();
+            break;
         default: return 0;
     }
     return 1;
@@ -186,6 +192,9 @@ void MatchNoticeScene::signUp() {
 
 void MatchNoticeScene::showSignUp(bool already) {
     m_bSigned = true;
+    // The detail was counted before this sign-up; the player counts from now on, before the first poll
+    // answers.
+    m_nSignNum = std::max(m_nSignNum, m_detail.iSignNum + (already ? 0 : 1));
     if (!already) flashSignResult("报名成功");
     setShown(getNodeByName("Label_baoMing"), true);
     setShown(getNodeByName("Label_tuiSai"), false);
@@ -204,7 +213,12 @@ void MatchNoticeScene::showSignUp(bool already) {
     schedule(&MatchNoticeScene::updateSingUpNums, 1);
     setShown(getNodeByName("Panel_tips"), true);
     setShown(getNodeByName("yiBaoNum"), true);
-    setText(getNodeByName<Text>("yiBaoNum"), std::to_string(m_nSignNum));
+    showSignCount();
+}
+
+void MatchNoticeScene::showSignCount() {
+    for (const char* name : {"yiBaoNum", "ruKouNum"})
+        setText(getNodeByName<Text>(name), std::to_string(m_nSignNum));
 }
 
 void MatchNoticeScene::updateTime(float) {
@@ -224,8 +238,7 @@ void MatchNoticeScene::updateTime(float) {
 
 void MatchNoticeScene::updateSingUpNums(float) {
     MsgSDK::Get()->requestRefreshSignNum(m_nContestId);
-    // The answer to this poll shows at the next one.
-    setText(getNodeByName<Text>("yiBaoNum"), std::to_string(m_nSignNum));
+    showSignCount();
 }
 
 void MatchNoticeScene::showCancelSign() {
@@ -244,7 +257,10 @@ void MatchNoticeScene::setLoginAgain(bool again) {
 }
 
 void MatchNoticeScene::showNotSigned() {
-    m_bSigned = false;
+    if (std::exchange(m_bSigned, false)) {
+        m_nSignNum = std::max(0, m_nSignNum - 1);
+        setText(getNodeByName<Text>("ruKouNum"), std::to_string(m_nSignNum));
+    }
     setShown(getNodeByName("Label_baoMing"), false);
     setShown(getNodeByName("Label_tuiSai"), true);
     offerSignUp(true);

@@ -46,6 +46,8 @@ public:
 
     /// The signed-up state; `already` when the detail said so, which shows no stamp.
     void showSignUp(bool already);
+    /// The number signed up, the player included, in both places that show it.
+    void showSignCount();
     /// The withdrawal has been accepted.
     void showCancelSign();
     void showClosePopView();

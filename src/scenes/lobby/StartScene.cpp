@@ -30,6 +30,9 @@ constexpr int kBackgroundZOrder = 0;
 constexpr int kPromptZOrder = 100;
 /// The narrowest screens have no room for the decoration between the friends and the modes.
 constexpr float kNarrowWidth = 960;
+/// How far right of its layout place the friend list comes to rest, on the narrowest screens and on others.
+constexpr float kFriendShiftNarrow = 24;
+constexpr float kFriendShiftWide = 16;
 
 constexpr float kSecondsToModes = 1.1f;
 constexpr float kModeSlide = 0.5f;
@@ -103,6 +106,16 @@ void StartScene::bindWidgets() {
         m_women->setPosition(screen.centre());
         m_women->setVisible(screen.width > kNarrowWidth);
     }
+    // Without the decoration the modes stand in the middle of the room that the friends leave, rather than
+    // at the edge with a gap between.
+    if (screen.width <= kNarrowWidth && m_friendPanel) {
+        const float friendsEnd =
+            m_friendPanel->getPosition().x + kFriendShiftNarrow + m_friendPanel->getContentSize().width;
+        for (const auto& mode : kModeEntrances) {
+            if (Widget* button = getNodeByName(mode.name))
+                button->setPositionX((friendsEnd + screen.width) / 2);
+        }
+    }
     // The two halves of the bottom strip meet in the middle, whatever the width.
     if (auto* strip = getNodeByName("ImageView_di1"); strip && strip->getContentSize().width > 0) {
         const float scale = screen.width * 0.5f / strip->getContentSize().width;
@@ -170,8 +183,8 @@ void StartScene::slideIn() {
             {screen.width - m_upButtons->getContentSize().width - 40, m_upButtons->getPosition().y - 10});
     }
     if (m_friendPanel) {
-        const Point home =
-            m_friendPanel->getPosition() + Point{screen.width <= kNarrowWidth ? 24.f : 16.f, 0};
+        const Point home = m_friendPanel->getPosition() +
+                           Point{screen.width <= kNarrowWidth ? kFriendShiftNarrow : kFriendShiftWide, 0};
         m_friendPanel->setPositionX(-m_friendPanel->getContentSize().width - 100);
         m_friendPanel->runAction(act::sequence(act::delay(0.3f), act::moveTo(0.3f, home, Ease::BackInOut)));
     }

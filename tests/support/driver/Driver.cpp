@@ -41,7 +41,7 @@ Driver::Driver(Options options) : m_httpPatience(options.httpPatience) {
     if (options.seed) fixRandomSeed(*options.seed);
     audio::setSilent(true);
     if (options.host.dataFolder.empty()) options.host.dataFolder = m_temporaryData.path();
-    if (options.host.serverHost.empty()) startServer(options.host);
+    if (options.host.serverHost.empty()) startServer(options.host, options.seed);
 
     m_device.emplace(options.host, JavaDevice::Time::ByHand, options.vmOptions);
     pointAtServer();
@@ -49,9 +49,12 @@ Driver::Driver(Options options) : m_httpPatience(options.httpPatience) {
     runFrame();
 }
 
-void Driver::startServer(HostOptions& host) {
-    m_server.emplace(practice::PracticeServer::Options{.dataFolder = std::filesystem::path(host.dataFolder) /
-                                                                     "practice-server"});
+void Driver::startServer(HostOptions& host, std::optional<long> seed) {
+    // The server follows the game's clock, so that it dates what it keeps as the game does.
+    m_server.emplace(practice::PracticeServer::Options{
+        .dataFolder = std::filesystem::path(host.dataFolder) / "practice-server",
+        .seed = seed ? static_cast<uint32_t>(*seed) : 0,
+        .started = Clock::wallTime() - Clock::steadyTime()});
     host.serverHost = "127.0.0.1";
     host.serverPort = m_server->port();
 }

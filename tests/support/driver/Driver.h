@@ -63,7 +63,7 @@ public:
 
 private:
     void send(engine::Input input);
-    void startServer(HostOptions& host);
+    void startServer(HostOptions& host, std::optional<long> seed);
     void pointAtServer();
     void runFrame();
     void awaitHttp();
