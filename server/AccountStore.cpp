@@ -48,7 +48,7 @@ FolderLock::~FolderLock() {
     ::close(m_file);
 }
 
-AccountStore::AccountStore(fs::path folder) : m_lock(folder), m_file(folder / kFileName) {
+AccountStore::AccountStore(const fs::path& folder) : m_lock(folder), m_file(folder / kFileName) {
     readJsonFile(m_file, [&](const json& file) {
         for (const json& record : file.at("accounts")) m_accounts.push_back(fromJson(record));
         m_nextUin = file.at("nextUin").get<uint32_t>();

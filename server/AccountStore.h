@@ -42,7 +42,7 @@ public:
 
     /// Reads the file of the folder, if there is one. Throws std::runtime_error for a file that cannot be
     /// read, which is then left as it is, and for a folder that another server uses.
-    explicit AccountStore(std::filesystem::path folder);
+    explicit AccountStore(const std::filesystem::path& folder);
 
     const Account* find(const std::string& openId) const;
     const Account* find(uint32_t uin) const;

@@ -41,7 +41,11 @@ std::string sealAnswer(const Answer& answer, uint32_t uin, const std::string& se
         sessionKey.empty() || isAlwaysPlain(answer.command) || answer.headResult != SVR_RESULT_OK;
     if (!plain) sealed = CCrypt::encryptWhole(answer.body, sessionKey);
     package.iFlags = sealed ? TPackage::kEncrypted : 0;
-    package.stMsg.vecBody = sealed ? std::move(*sealed) : answer.body;
+    if (sealed) {
+        package.stMsg.vecBody = std::move(*sealed);
+    } else {
+        package.stMsg.vecBody = answer.body;
+    }
     const kesh::Bytes bytes = kesh::encode(package);
     return {bytes.begin(), bytes.end()};
 }

@@ -366,7 +366,8 @@ void drawFlower(Canvas& canvas, Point c, double r) {
 }
 
 void drawSparkles(Canvas& canvas, const std::vector<std::array<double, 3>>& sparkles) {
-    for (const auto& [x, y, r] : sparkles) {
+    for (const auto& each : sparkles) {
+        const double x = each[0], y = each[1], r = each[2];
         canvas.fill(
             x - r, y - r, x + r, y + r,
             [=](Point p) {

@@ -53,7 +53,7 @@ std::vector<tagTRICKINFO> finishedTricks(const Board& board) {
 
 }  // namespace
 
-Table::Table(TableHost& host, Place place, std::string password, RandomSource random, Millis now)
+Table::Table(TableHost& host, Place place, std::string password, const RandomSource& random, Millis now)
     : m_host(host),
       m_place(place),
       m_password(std::move(password)),
@@ -146,7 +146,7 @@ std::vector<uint32_t> Table::everyone() const {
 
 // Telling the table
 
-void Table::sendGame(uint32_t uin, GameBytes bytes) {
+void Table::sendGame(uint32_t uin, const GameBytes& bytes) {
     m_host.send(uin, Answer{SVRCMD_GAME_EVENT, kesh::encode(TGameEvent{.vecGameMsg = bytesOf(bytes)})});
 }
 

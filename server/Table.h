@@ -105,7 +105,7 @@ public:
         bool repeats = false;
     };
 
-    Table(TableHost& host, Place place, std::string password, RandomSource random, Millis now);
+    Table(TableHost& host, Place place, std::string password, const RandomSource& random, Millis now);
 
     const Place& place() const { return m_place; }
     const std::string& password() const { return m_password; }
@@ -181,7 +181,7 @@ private:
     bool hasEmptySeat() const;
 
     // Telling the table.
-    void sendGame(uint32_t uin, GameBytes bytes);
+    void sendGame(uint32_t uin, const GameBytes& bytes);
     template <class Message>
     void tellAll(const Message& message);
     void tellRoom(TarenPlayProto::E_ROOM_EVENT type, int seat, const kesh::Bytes& payload, uint32_t except);

@@ -56,6 +56,8 @@ void FriShareScene::openBoardShare(BaseScene& owner, const BoardShare& board) {
 }
 
 bool FriShareScene::init() {
+    // The scene base's own, since the board game's clocks are not on this screen.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     if (!BaseScene::init(kLayout) || !m_pRootWidget) return false;
     m_isFriendShareAllowed = m_isCircleShareAllowed = true;
     findWidgets();

@@ -80,7 +80,7 @@ bool PlayerDetailPanel::showPlayerInfo(const TPlayerInfo* info, bool) {
     return true;
 }
 
-bool PlayerDetailPanel::showPlayerInfoFriend(TarenZoneProto::TGameFriendInfo friendInfo) {
+bool PlayerDetailPanel::showPlayerInfoFriend(const TarenZoneProto::TGameFriendInfo& friendInfo) {
     if (!m_pRootWidget) return false;
     showHead(friendInfo.uUin, friendInfo.sHeadUrl, friendInfo.uUin);
     showListed(
@@ -89,7 +89,7 @@ bool PlayerDetailPanel::showPlayerInfoFriend(TarenZoneProto::TGameFriendInfo fri
     return true;
 }
 
-bool PlayerDetailPanel::showPlayerInfoRank(TarenZoneProto::TUserRankInfo rank) {
+bool PlayerDetailPanel::showPlayerInfoRank(const TarenZoneProto::TUserRankInfo& rank) {
     if (!m_pRootWidget) return false;
     HeadPicture(getNodeByName<ImageView>("ImageView_head")).showDefault();
     if (!rank.stProfile.sHeadUrl.empty())

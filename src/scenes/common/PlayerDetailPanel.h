@@ -23,7 +23,7 @@ public:
     /// A player at a table. The flag is not used: the relation decides what may be done.
     bool showPlayerInfo(const TPlayerInfo* info, bool withActions = false);
     /// A row of the friend list; the rest of the record is asked for.
-    bool showPlayerInfoFriend(TarenZoneProto::TGameFriendInfo friendInfo);
+    bool showPlayerInfoFriend(const TarenZoneProto::TGameFriendInfo& friendInfo);
     /// Shows the figures of the record, and remembers whose they are. The flag is not used.
     bool SetPlayerInfo(const TPlayerInfo* info, bool = false);
     void SetPlayerRelationInfo(const TarenCommProto::UserRelationInfo* relation);
@@ -36,7 +36,7 @@ protected:
 
     bool initPanel(const char* layout);
     /// An entry of the friends' ranking, shown as a friend row is.
-    bool showPlayerInfoRank(TarenZoneProto::TUserRankInfo rank);
+    bool showPlayerInfoRank(const TarenZoneProto::TUserRankInfo& rank);
     /// The panel's own figures, and the widgets that show them.
     virtual void fillFigures(const TPlayerInfo& info) = 0;
     virtual const char* nickName() const = 0;

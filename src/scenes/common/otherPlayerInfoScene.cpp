@@ -75,13 +75,13 @@ bool otherPlayerInfoScene::showPlayerInfo(const TPlayerInfo* info) {
     return true;
 }
 
-bool otherPlayerInfoScene::showPlayerInfoFriend(TarenZoneProto::TGameFriendInfo friendInfo) {
+bool otherPlayerInfoScene::showPlayerInfoFriend(const TarenZoneProto::TGameFriendInfo& friendInfo) {
     return showListed(
         {.uUin = friendInfo.uUin, .sOpenID = friendInfo.sOpenID, .iOpenPlatType = friendInfo.iOpenPlatType},
         friendInfo.sNickName, friendInfo.sHeadUrl);
 }
 
-bool otherPlayerInfoScene::showPlayerInfoRank(TarenZoneProto::TUserRankInfo rank) {
+bool otherPlayerInfoScene::showPlayerInfoRank(const TarenZoneProto::TUserRankInfo& rank) {
     return showListed(rank.tUserID, rank.stProfile.sNickName, rank.stProfile.sHeadUrl);
 }
 

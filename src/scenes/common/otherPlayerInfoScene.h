@@ -21,8 +21,8 @@ public:
 
     bool SetPlayerInfo(const TPlayerInfo* info);
     bool showPlayerInfo(const TPlayerInfo* info);
-    bool showPlayerInfoFriend(TarenZoneProto::TGameFriendInfo friendInfo);
-    bool showPlayerInfoRank(TarenZoneProto::TUserRankInfo rank);
+    bool showPlayerInfoFriend(const TarenZoneProto::TGameFriendInfo& friendInfo);
+    bool showPlayerInfoRank(const TarenZoneProto::TUserRankInfo& rank);
     void SetPlayerRelationInfo(const TarenCommProto::UserRelationInfo* relation);
     void releasePanel();
     void onTouchEvent(engine::Ref* sender, engine::TouchEventType type);

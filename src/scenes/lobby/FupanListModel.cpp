@@ -65,7 +65,8 @@ void FupanListModel::loadData(const std::string& folder, Deals* list, bool isAut
     if (index.empty()) return;
 
     Deals found;
-    for (const std::string& name : names | std::views::reverse) {
+    for (auto newest = names.rbegin(); newest != names.rend(); ++newest) {
+        const std::string& name = *newest;
         if (name.find(kRecordMark) == std::string::npos) continue;
         const auto entry = index.find(name);
         if (entry == index.end() || entry->second.asMap().empty() || !belongsToMe(entry->second)) continue;

@@ -130,7 +130,9 @@ ViewId HuiguScene::viewOf(SeatId seat) const {
 }
 
 void HuiguScene::setFupanInfo(const TQiJuInfo* entry, bool autoSaved) {
-    const std::string path = entry ? SavedDeals::getRecordPath(entry->fileName, autoSaved) : "";
+    m_hasRecord = false;
+    if (!entry) return showDamaged();
+    const std::string path = SavedDeals::getRecordPath(entry->fileName, autoSaved);
     m_hasRecord = !path.empty() && QiPuData::loadDataFile(path) && isReplayable(QiPuData::getFupanRecord());
     if (!m_hasRecord) return showDamaged();
 

@@ -78,7 +78,7 @@ TCMD_NOTIFY_MONEY_SCORE replayResult(const tagBRIDGERECORDER& record) {
     result.parts = scoreBoard({round.contract, round.doubled}, vulnerable, round.declarerTricks);
     result.tricksOverOrUnder = std::abs(result.parts.margin);
     // Honour points are at most 40, so their byte is whole.
-    result.honourPoints = record.resultBytes[kHonourPointsByte];
+    result.honourPoints = static_cast<unsigned char>(record.resultBytes[kHonourPointsByte]);
 
     const SeatId winner = result.parts.isMade() ? round.declarer : getNextSpeakSeatid(round.declarer);
     const int score = std::abs(result.parts.forDeclarer());

@@ -47,6 +47,8 @@ void setPicture(ImageView* image, const char* name) {
 }  // namespace
 
 bool FriGameOverScene::init() {
+    // The scene base's own, since the board game's clocks are not on this screen.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     if (!BaseScene::init(kLayout) || !m_pRootWidget) return false;
     m_light = getNodeByName("image_light");
     m_myResult = getNodeByName<ImageView>("image_my_result");

@@ -18,6 +18,8 @@ constexpr const char* kTurnTexts[] = {"对局过程", "返回"};  // by page
 }  // namespace
 
 bool GameEnd::init() {
+    // The scene base's own, since the board game's clocks are not on this screen.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     if (!BaseScene::init(kLayout) || !m_pRootWidget) return false;
     m_spots = kSpotsByMark;
     m_summary = getNodeByName("Panel_summary");
