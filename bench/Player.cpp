@@ -54,32 +54,40 @@ bool BenchPlayer::waitUntil(const std::function<bool()>& happened, double second
     return true;
 }
 
+void BenchPlayer::tap(const std::string& name) {
+    if (const auto node = m_keepsTaps ? m_game.find(name) : std::nullopt) {
+        const engine::Rect& box = node->box;
+        m_taps.push_back({m_gameSeconds, {box.x + box.width / 2, box.y + box.height / 2}});
+    }
+    m_game.tap(name);
+}
+
 bool BenchPlayer::comesToLobby() {
     if (!waitUntil([&] { return sees("login_pim") || m_game.sceneName() == "StartScene"; })) return false;
-    if (m_game.sceneName() == "LoginScene") m_game.tap("login_pim");
+    if (m_game.sceneName() == "LoginScene") tap("login_pim");
     if (!waitUntil([&] { return m_game.sceneName() == "StartScene"; })) return false;
     pass(2);  // the lobby slides in, and its first pop-up follows
     for (const char* laterButton : {"tipBtn2", "Button_1598"}) {
-        if (sees(laterButton)) m_game.tap(laterButton);
+        if (sees(laterButton)) tap(laterButton);
     }
     return sees("Button_danjichang");
 }
 
 bool BenchPlayer::comesToComputerTable() {
     if (!comesToLobby()) return false;
-    m_game.tap("Button_danjichang");
+    tap("Button_danjichang");
     return waitUntil([&] { return m_game.sceneName() == "SingleGameScene" && sees("Button_begin"); });
 }
 
 bool BenchPlayer::playsBoard() {
     if (!sees("Button_begin")) return false;
     presetFile::writeDeal(notation::deal(kDeal));
-    m_game.tap("Button_begin");
+    tap("Button_begin");
     bool opened = false;
     while (waitUntil([&] { return isToCall() || sees("Button_callRecord"); }) && isToCall()) {
         for (const char* key : opened ? std::vector<const char*>{"Button_Pass"}
                                       : std::vector<const char*>{"Button_4", "Button_Hei"}) {
-            m_game.tap(key);
+            tap(key);
         }
         opened = true;
     }
@@ -88,14 +96,14 @@ bool BenchPlayer::playsBoard() {
         pass(0.75);  // the hand closes its last gap
         if (!isToPlay()) continue;
         const std::string pair = sees("Button_out2") ? "2" : "";
-        m_game.tap("Button_tip" + pair);
-        m_game.tap("Button_out" + pair);
+        tap("Button_tip" + pair);
+        tap("Button_out" + pair);
     }
     m_inPlay = false;
     return sees("Button_close");
 }
 
 bool BenchPlayer::leavesResult() {
-    m_game.tap("Button_close");
+    tap("Button_close");
     return waitUntil([&] { return sees("Button_begin"); });
 }

@@ -13,6 +13,11 @@
 class BenchPlayer {
 public:
     using FrameObserver = std::function<void(std::chrono::nanoseconds took, bool inPlay)>;
+    /// Where a tap fell, in window pixels from the top left, and after how much game time.
+    struct Tap {
+        double gameSeconds;
+        engine::Point at;
+    };
 
     explicit BenchPlayer(Driver& game, FrameObserver onFrame = {})
         : m_game(game), m_onFrame(std::move(onFrame)) {}
@@ -22,6 +27,13 @@ public:
     void pass(double seconds);
     /// False when it has not happened within that much game time.
     bool waitUntil(const std::function<bool()>& happened, double seconds = 60);
+
+    /// Taps the top-most visible node of that name.
+    void tap(const std::string& name);
+    /// From now on keeps every tap, in order: for a few, as the record grows.
+    void keepTaps() { m_keepsTaps = true; }
+    const std::vector<Tap>& taps() const { return m_taps; }
+    bool isToCall() const { return sees("Button_Pass") && sees("num_1") && !sees("Panel"); }
 
     bool comesToLobby();
     bool comesToComputerTable();
@@ -33,11 +45,12 @@ public:
     double gameSeconds() const { return m_gameSeconds; }
 
 private:
-    bool isToCall() const { return sees("Button_Pass") && sees("num_1") && !sees("Panel"); }
     bool isToPlay() const { return sees("Button_out") || sees("Button_out2"); }
 
     Driver& m_game;
     FrameObserver m_onFrame;
     double m_gameSeconds = 0;
     bool m_inPlay = false;
+    bool m_keepsTaps = false;
+    std::vector<Tap> m_taps;
 };

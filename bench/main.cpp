@@ -322,17 +322,23 @@ void measureOpenings() {
     report("opening any scene or pop-up, worst (" + worstName + ")", worst, "ms", 50, true, all);
 }
 
-// A program started with these arguments, its standard output on a pipe; stopped when this ends. It should
-// say little there, as nobody reads past its first line.
+// A program started with these arguments, its standard output on a pipe and its standard error in a file, if
+// one is named; stopped when this ends. It should say little on its output, as nobody reads past its first
+// line.
 class Program {
 public:
     Program(const std::string& path, const std::vector<std::string>& arguments,
-            const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+            const std::vector<std::pair<std::string, std::string>>& environment = {},
+            const std::string& errors = "") {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(ends[1], STDOUT_FILENO);
+            if (!errors.empty()) {
+                const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                if (file < 0 || ::dup2(file, STDERR_FILENO) < 0) std::_Exit(126);
+            }
             for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
             std::vector<char*> argv{const_cast<char*>(path.c_str())};
             for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -355,6 +361,14 @@ public:
         char line[256] = "";
         return m_output && std::fgets(line, sizeof line, m_output) ? line : "";
     }
+    /// Its first line, once it has ended by itself; false when it failed.
+    bool runsToEnd(std::string& line) {
+        line = firstLine();
+        int status = 0;
+        const bool ended = ::waitpid(m_pid, &status, 0) == m_pid;
+        m_pid = -1;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
 private:
     pid_t m_pid = -1;
@@ -374,12 +388,103 @@ double processorTime(pid_t process) {
     return seconds;
 }
 
-// The game's own program in a real window at the login screen, beside a practice server as ./run starts it:
-// its processor time over wall time. With no server a refused connect is tried again at every tick, which
-// is not the idle a player sees.
+// The share of one core that the process takes over that many seconds, every thread counted.
+double shareOfCore(pid_t process, seconds length) {
+    const double before = processorTime(process);
+    const auto start = steady_clock::now();
+    std::this_thread::sleep_for(length);
+    return 100 * (processorTime(process) - before) / duration<double>(steady_clock::now() - start).count();
+}
+
+// The way to the table against the computer, as the driver finds it on a fresh game: the taps from the login
+// button to the table's start button, then the start button itself, and the game time from that tap to the
+// player's first call.
+struct WayToTable {
+    std::vector<BenchPlayer::Tap> toTable;
+    BenchPlayer::Tap start{};
+    double untilCall = 0;
+};
+
+WayToTable findWayToTable() {
+    Driver game(gameOptions());
+    BenchPlayer player(game);
+    player.keepTaps();
+    WayToTable way;
+    if (!player.comesToComputerTable())
+        throw std::runtime_error("the table against the computer did not open");
+    way.toTable = player.taps();
+    player.tap("Button_begin");
+    way.start = player.taps().back();
+    if (!player.waitUntil([&] { return player.isToCall(); }))
+        throw std::runtime_error("the player was not asked for a call");
+    way.untilCall = player.gameSeconds() - way.start.gameSeconds;
+    return way;
+}
+
+// Found in a process of its own, which starts the game in-process as the driver does.
+WayToTable wayToTableApart() {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const bool ran = runApart([&] {
+        const WayToTable way = findWayToTable();
+        const std::size_t count = way.toTable.size();
+        const auto send = [&](const void* data, std::size_t size) {
+            if (::write(ends[1], data, size) != static_cast<ssize_t>(size)) std::_Exit(1);
+        };
+        send(&count, sizeof count);
+        send(way.toTable.data(), count * sizeof(BenchPlayer::Tap));
+        send(&way.start, sizeof way.start);
+        send(&way.untilCall, sizeof way.untilCall);
+    });
+    ::close(ends[1]);
+    WayToTable way;
+    std::size_t count = 0;
+    const auto take = [&](void* data, std::size_t size) {
+        return ::read(ends[0], data, size) == static_cast<ssize_t>(size);
+    };
+    bool whole = ran && take(&count, sizeof count) && count < 64;
+    way.toTable.resize(whole ? count : 0);
+    whole = whole && take(way.toTable.data(), count * sizeof(BenchPlayer::Tap)) &&
+            take(&way.start, sizeof way.start) && take(&way.untilCall, sizeof way.untilCall);
+    ::close(ends[0]);
+    if (!whole) throw std::runtime_error("the way to the table against the computer was not found");
+    return way;
+}
+
+// A real click in the game's window, a player's tap.
+void click(const std::string& display, const std::string& window, engine::Point at) {
+    std::string said;
+    Program xdotool("/usr/bin/xdotool",
+                    {"mousemove", "--window", window, std::to_string(static_cast<int>(at.x)),
+                     std::to_string(static_cast<int>(at.y)), "click", "1"},
+                    {{"DISPLAY", display}});
+    if (!xdotool.runsToEnd(said)) throw std::runtime_error("xdotool could not click in the game's window");
+}
+
+// The last screen that the game's log names.
+std::string lastScene(const std::filesystem::path& log) {
+    std::ifstream lines(log);
+    std::string scene;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find("I/engine: scene "); at != std::string::npos)
+            scene = line.substr(at + 16);
+    }
+    return scene;
+}
+
+// The game's own program in a real window, beside a practice server as ./run starts it: its processor time
+// over wall time on three still screens, the login, and the table against the computer before its start and
+// while it waits for the player's call. With no server a refused connect is tried again at every tick, which
+// is not the idle a player sees. The player's taps are real clicks, where and after what game time the driver
+// made them, and later by a margin, since the real game starts slower than the driver.
 void measureIdle(const std::filesystem::path& folder, const std::string& display) {
+    constexpr auto kLength = 10s;
+    constexpr auto kMargin = 1500ms;
+    const WayToTable way = wayToTableApart();
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("bench-idle-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    const std::filesystem::path log = data / "game.log";
     Program server((folder / "practice-server").string(),
                    {"--port", "0", "--http-port", "0", "--data", (data / "server").string()});
     int port = 0, httpPort = 0;
@@ -387,21 +492,43 @@ void measureIdle(const std::filesystem::path& folder, const std::string& display
                     &port, &httpPort) != 2)
         throw std::runtime_error("the practice server did not start");
     const std::string web = "http://127.0.0.1:" + std::to_string(httpPort);
-    double share = 0;
+    double login = 0, beforeStart = 0, toCall = 0;
     {
         Program game((folder / "duoduo-bridge").string(),
                      {"--data", (data / "game").string(), "--server", "127.0.0.1:" + std::to_string(port)},
-                     {{"DISPLAY", display}, {"DUODUO_LOG_UPLOAD_URL", web}, {"DUODUO_FORUM_URL", web}});
+                     {{"DISPLAY", display}, {"DUODUO_LOG_UPLOAD_URL", web}, {"DUODUO_FORUM_URL", web}},
+                     log.string());
         std::this_thread::sleep_for(6s);  // the logo, and the login screen settles
-        const double before = processorTime(game.pid());
-        const auto start = steady_clock::now();
-        std::this_thread::sleep_for(10s);
-        share = 100 * (processorTime(game.pid()) - before) /
-                duration<double>(steady_clock::now() - start).count();
+        login = shareOfCore(game.pid(), kLength);
+
+        std::string window;
+        Program search("/usr/bin/xdotool", {"search", "--onlyvisible", "--pid", std::to_string(game.pid())},
+                       {{"DISPLAY", display}});
+        if (!search.runsToEnd(window) || window.empty()) throw std::runtime_error("no window of the game's");
+        window.erase(window.find_first_not_of("0123456789"));
+        double lastTap = way.toTable.empty() ? 0 : way.toTable.front().gameSeconds;
+        for (const BenchPlayer::Tap& tap : way.toTable) {
+            std::this_thread::sleep_for(duration<double>(tap.gameSeconds - lastTap) + kMargin);
+            click(display, window, tap.at);
+            lastTap = tap.gameSeconds;
+        }
+        std::this_thread::sleep_for(3s);  // the table opens, and settles
+        if (const std::string scene = lastScene(log); scene != "SingleGameScene")
+            throw std::runtime_error("the table against the computer did not open, but " + scene);
+        beforeStart = shareOfCore(game.pid(), kLength);
+
+        click(display, window, way.start.at);
+        std::this_thread::sleep_for(duration<double>(way.untilCall) + 2 * kMargin);
+        toCall = shareOfCore(game.pid(), kLength);
+        if (const std::string scene = lastScene(log); scene != "SingleGameScene")
+            throw std::runtime_error("the table against the computer closed, for " + scene);
     }
     std::filesystem::remove_all(data);
-    report("an idle login screen, share of one core", share, "%", 1, true,
-           "a real window on " + display + ", the practice server beside it");
+    const std::string where = "a real window on " + display + ", the practice server beside it";
+    report("an idle login screen, share of one core", login, "%", 1, true, where);
+    report("an idle computer table before the start", beforeStart, "%", 1, true, where);
+    report("an idle computer table, the player to call", toCall, "%", 1, true,
+           "the turn clock counting down in it");
 }
 
 // The display to paint on: this one's, or else a virtual X server of our own, whose number it tells.

@@ -1,7 +1,13 @@
 #include "engine/scene/Director.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/EngineThread.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/TextBlock.h"
 #include "engine/http/HttpClient.h"
 #include "engine/io/Files.h"
@@ -143,8 +149,13 @@ void Director::switchTo(RefPtr<Scene> scene) {
         m_scene->cleanup();
     }
     m_scene = std::move(scene);
+    if (!m_scene) return;
+    // The log tells which screen a player was on.
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*m_scene).name(), nullptr, nullptr, nullptr), std::free);
+    log(LogLevel::Info, "scene ", name ? name.get() : typeid(*m_scene).name());
     const CallbackScope scope;
-    if (m_scene) m_scene->enter();
+    m_scene->enter();
 }
 
 const DrawList& Director::record(bool withCover) {

@@ -1,6 +1,7 @@
 package com.marnet.halvo.desktop;
 
 import com.marnet.halvo.qp.ActivityMain;
+import com.marnet.pelm.desktop.SdkWarmUp;
 
 /** The phone that the desktop stands in for. The native host switches it on and off, and plays its world. */
 public final class Device {
@@ -13,7 +14,7 @@ public final class Device {
 
     private Device() {}
 
-    /** Loads the game's library and starts its activity. */
+    /** Loads the game's library and starts its activity, and readies the platform's login beside it. */
     public static void start(
         String library, int screenWidth, int screenHeight, int playerNumber, boolean realTime) {
         width = screenWidth;
@@ -24,6 +25,7 @@ public final class Device {
         }
         System.load(library);
         ActivityMain.current().onCreate();
+        SdkWarmUp.start();
     }
 
     /** No Java thread calls the game once this has returned. */
