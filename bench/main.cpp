@@ -301,7 +301,9 @@ void measureOpenings() {
                                                                        {"Button_xinshouJC", "tutorial"}};
     double worst = 0;
     std::string worstName, all;
-    for (const auto& [button, name] : openings) {
+    for (const auto& opening : openings) {
+        const std::string& button = opening.first;
+        const std::string& name = opening.second;
         // One start of the game each, shared through a pipe.
         int ends[2];
         if (::pipe(ends) != 0) throw std::runtime_error("no pipe");

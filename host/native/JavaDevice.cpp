@@ -87,6 +87,7 @@ void JavaDevice::startVm(std::vector<std::string> vmOptions) {
     vmOptions.insert(vmOptions.end(), std::begin(kVmOptions), std::end(kVmOptions));
     vmOptions.push_back("-Djava.class.path=" + builtFile("lib/java-half.jar"));
     std::vector<JavaVMOption> list;
+    list.reserve(vmOptions.size());
     for (std::string& option : vmOptions) list.push_back({option.data(), nullptr});
 
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(list.size()), list.data(), JNI_FALSE};

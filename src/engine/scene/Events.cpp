@@ -37,7 +37,7 @@ void EventDispatcher::dispatchCustomEvent(std::string_view name) {
 
 EventListenerPtr EventDispatcher::add(EventListener listener) {
     std::erase_if(m_listeners, [](const auto& entry) { return entry.expired(); });
-    const auto added = std::make_shared<EventListener>(std::move(listener));
+    auto added = std::make_shared<EventListener>(std::move(listener));
     const auto comesLater = [&](const auto& entry) { return entry.lock()->priority > added->priority; };
     m_listeners.insert(std::ranges::find_if(m_listeners, comesLater), added);
     return added;
