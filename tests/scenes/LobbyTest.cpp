@@ -133,6 +133,8 @@ TEST_F(LobbySession, AnUnfinishedGameIsTakenUpOrLetGo) {
         EXPECT_EQ(reads("牌局已解散"), each.isDissolved);
         EXPECT_FALSE(LoginModel::Get()->hasGameReplay());
         if (each.isDissolved) awaitRequest(SVRCMD_STAND_UP);
+        // A lobby that the player stays in asks for the friends once logged in again.
+        if (!*each.destination) awaitRequest(SVRCMD_GET_FRIENDS);
         if (each.state == GameState::GAME_STATE_WATCHING && each.followed != 0) {
             EXPECT_EQ(BaseGame::zoneID, each.zone);
         }

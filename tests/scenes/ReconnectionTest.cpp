@@ -19,11 +19,11 @@ protected:
         post(MSG_SDK_LOGIN_RESULT, SDK_FLAG_SUCCESS);
         ASSERT_TRUE(reads(kConnecting));
     }
-    void logInAgain(GameState::E_GAME_STATE state, int result = SVR_RESULT_OK) {
+    void logInAgain(GameState::E_GAME_STATE state, int result = SVR_RESULT_OK, ZoneId zone = ZONE_ONLINE) {
         connect();
         answer(SVRCMD_LOGIN,
                TarenZoneProto::TResponseLogin{
-                   .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = ZONE_ONLINE});
+                   .iResultID = result, .uUin = kUin, .eGameState = state, .iReplayZoneID = zone});
     }
 };
 
@@ -102,14 +102,25 @@ TEST_F(Reconnecting, ATableGoneAtTheBoardsEndSaysSoOverTheResult) {
     EXPECT_EQ(wentTo, "lobby") << "the word lay under the result, which took the tap";
 }
 
-TEST_F(Reconnecting, ARunningBoardIsAskedFor) {
-    retry();
-    logInAgain(GameState::GAME_STATE_PLAYING);
-    EXPECT_EQ(kesh::decode<TarenZoneProto::TRequestSitDown>(awaitRequest(SVRCMD_SIT_DOWN)).nMode,
-              TarenZoneProto::SIT_MODE_REPLAY);
+class RunningBoard : public Reconnecting,
+                     public testing::WithParamInterface<std::pair<GameState::E_GAME_STATE, ZoneId>> {};
+
+// A contest's board too plays on while the link is gone: without the replay, the table would go on from the
+// cards it saw last.
+TEST_P(RunningBoard, IsAskedFor) {
+    const auto [state, zone] = GetParam();
+    retry(zone);
+    logInAgain(state, SVR_RESULT_OK, zone);
+    const auto request = kesh::decode<TarenZoneProto::TRequestSitDown>(awaitRequest(SVRCMD_SIT_DOWN));
+    EXPECT_EQ(request.nMode, TarenZoneProto::SIT_MODE_REPLAY);
+    EXPECT_EQ(request.nAreaID, zone);
     answer(SVRCMD_SIT_DOWN, fullTable());
     EXPECT_FALSE(reads(kConnecting));
 }
+
+INSTANTIATE_TEST_SUITE_P(At, RunningBoard,
+                         testing::Values(std::pair(GameState::GAME_STATE_PLAYING, ZONE_ONLINE),
+                                         std::pair(GameState::GAME_STATE_CONTEST_PLAYING, ZONE_CONTEST)));
 
 TEST_F(Reconnecting, SilenceBringsTheQuestionBack) {
     retry();

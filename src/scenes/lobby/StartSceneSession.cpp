@@ -65,7 +65,7 @@ void StartScene::returnToGame() {
         // A contest cannot be watched: the player stays here.
         if (zone == ZONE_CONTEST) {
             GameInfoModel::Get()->followedUin = GameInfoModel::kNoUin;
-            return;
+            return requestRanksInfo(false);
         }
         return leaveFor([zone] { resume::watchAgain(zone); });
     }
@@ -73,6 +73,8 @@ void StartScene::returnToGame() {
 
     MsgSDK::Get()->requestLeaveTable();
     m_pDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
+    // The lobby may have come in while the link was down, when its requests went nowhere.
+    requestRanksInfo(false);
 }
 
 void StartScene::checkGameReplay() {

@@ -221,7 +221,10 @@ bool TableScene::checkGameReplay() {
     zoneID = static_cast<ZoneId>(login.getGameReplay().iZoneID);
     login.clearGameReplay();
     switch (state) {
-        case GameState::GAME_STATE_PLAYING: MsgSDK::Get()->requestReplay(zoneID); return false;
+        // A contest's board runs on while the link is gone, as any other: what was played meanwhile comes
+        // with the replay.
+        case GameState::GAME_STATE_PLAYING:
+        case GameState::GAME_STATE_CONTEST_PLAYING: MsgSDK::Get()->requestReplay(zoneID); return false;
         case GameState::GAME_STATE_WAITING:
             // A table that waits for its players has broken up; one of a contest is never waited at.
             if (zoneID == ZONE_ONLINE || zoneID == ZONE_CONTEST) standUp(DLG_EVT_LEFT_TABLE, "牌局已解散!");
