@@ -32,13 +32,13 @@ for line in sys.stdin:
 
 def hostile(*options, binaries=BIN):
     run = subprocess.run([sys.executable, "-B", HOSTILE, *options, "--bin", binaries], stdout=subprocess.PIPE,
-                         stderr=subprocess.STDOUT, encoding="utf-8", timeout=360)
+                         stderr=subprocess.STDOUT, encoding="utf-8", timeout=280)
     return run.returncode, run.stdout
 
 
 class Hostile(unittest.TestCase):
     def test_a_short_run_at_every_place_leaves_the_game_playable(self):
-        code, report = hostile("--seed", "3", "--rounds", "5", "--rage", "3")
+        code, report = hostile("--seed", "3", "--rounds", "5", "--rage", "3", "--watch-tries", "1")
         self.assertEqual(code, 0, report)
         places = dict(re.findall(r"([\w-]+) (\d+)", re.search(r"places: (.*)", report).group(1)))
         # Whether a friend's board is in play when the list is read is a matter of timing; the run then skips
