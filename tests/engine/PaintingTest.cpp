@@ -1,3 +1,4 @@
+#include "engine/graphics/Display.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Sprite.h"
@@ -128,6 +129,91 @@ TEST_F(PaintingTest, AFrameInWhichNothingChangedIsNotPainted) {
     EXPECT_EQ(paintsInTenFrames(), 0) << "the same text is the same cached picture";
     hidden->setVisible(true);
     EXPECT_EQ(paintsInTenFrames(), 10);
+}
+
+// Red squares at these places of a world of 200 by 200.
+DrawList squaresAt(std::initializer_list<Point> places) {
+    DrawList list{{200, 200}, {}};
+    Painter painter(list);
+    painter.fill({0, 0, 200, 200}, Color4B::of(kBlue));
+    for (const Point at : places) painter.fill({at.x, at.y, 10, 10}, Color4B::of(kRed));
+    painter.fill({0, 180, 200, 20}, Color4B::of(kWhite));
+    return list;
+}
+
+TEST_F(PaintingTest, TheChangedAreasAreTheBoxesOfTheQuadsThatDiffer) {
+    const DrawList two = squaresAt({{10, 10}, {100, 100}});
+    DrawList recoloured = two;
+    recoloured.quads.front().color = Color4B::of(kGreen);
+    struct Case {
+        const char* name;
+        DrawList before, after;
+        std::vector<Rect> expected;
+    };
+    const Case cases[] = {
+        {"one of two moves", two, squaresAt({{10, 10}, {105, 100}}), {{100, 100, 15, 10}}},
+        {"both move, far apart",
+         two,
+         squaresAt({{20, 10}, {100, 90}}),
+         {{10, 10, 20, 10}, {100, 90, 10, 20}}},
+        {"one comes, and the quads after it shift",
+         two,
+         squaresAt({{10, 10}, {50, 50}, {100, 100}}),
+         {{50, 50, 10, 10}}},
+        {"the world of another size", two, {{300, 200}, two.quads}, {}},
+        {"most of the world", two, recoloured, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(changedAreas(c.before, c.after), c.expected) << c.name;
+}
+
+TEST_F(PaintingTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
+    auto* background = add<Sprite>(Picture(Bitmap(10, 10, Color4B::of({90, 120, 60}))));
+    background->setPosition({100, 100});
+    background->setScale(20);
+    Sprite* turned = addCentred(loadPicture("quarters.png"));
+    turned->setRotation(30);
+    turned->setScale(0.7f);
+    auto* clock = add<Text>("0:29", TextStyle{{"sans", 18}, kWhite});
+    clock->setPosition({40, 180});
+    auto* ticker = add<Text>("叫牌中.", TextStyle{{"sans", 18}, kWhite});
+    ticker->setPosition({120, 180});
+    Sprite* moving = add<Sprite>(loadPicture("quarters.png"));
+    moving->setPosition({60, 70});
+    moving->setScale(0.45f);
+    moving->setOpacity(160);
+    director.runFrame();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the ticker grows", [&] { ticker->setString("叫牌中.."); }},
+        {"the clock steps", [&] { clock->setString("0:28"); }},
+        {"a quad moves by a fraction of a pixel, over another",
+         [&] {
+             moving->setPosition({93.4f, 81.7f});
+         }},
+        {"two quads trade places back to front", [&] { moving->setZOrder(-1), background->setZOrder(-2); }},
+        {"a quad comes", [&] { addCentred(loadPicture("quarters.png"))->setScale(0.3f); }},
+        {"a quad goes", [&] { turned->removeFromParent(); }},
+        {"the painted textures are lost, and two frames follow",
+         [&] {
+             display->targetsReset();
+             clock->setString("0:27");
+             director.runFrame();
+             ticker->setString("叫牌中...");
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto paints = display->paintCount();
+        director.runFrame();
+        ASSERT_EQ(display->paintCount(), paints + 1) << name;
+        const Bitmap inPart = display->shownFrame(), whole = director.snapshot();
+        ASSERT_EQ(inPart.size(), whole.size()) << name;
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) differing += inPart.at(x, y) != whole.at(x, y);
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
 }
 
 TEST_F(PaintingTest, ACaptureShowsTheSceneAsItWasAndIsReportedInALaterFrame) {

@@ -45,6 +45,7 @@ private:
         switch (event.type) {
             case SDL_QUIT: m_closed = true; break;
             case SDL_WINDOWEVENT: handle(event.window); break;
+            case SDL_RENDER_TARGETS_RESET: targetsReset(); break;
             case SDL_RENDER_DEVICE_RESET:
                 m_canvas.dropTextures();
                 invalidate();

@@ -25,6 +25,20 @@ SDL_Rect wholePixels(const Rect& box) {
     return {left, top, nearest(box.maxX()) - left, nearest(box.maxY()) - top};
 }
 
+// Every pixel that a box can touch, smooth sampling included.
+SDL_Rect reachOf(const Rect& box) {
+    const auto edge = [](float at) { return static_cast<int>(std::clamp(at, -1e6f, 1e6f)); };
+    const int left = edge(std::floor(box.x)) - 1, top = edge(std::floor(box.y)) - 1;
+    return {left, top, edge(std::ceil(box.maxX())) + 1 - left, edge(std::ceil(box.maxY())) + 1 - top};
+}
+
+// The world as large as it fits on the output, in the middle; output pixels have y down.
+Transform worldToPixels(Size world, Size output) {
+    const Rect view = fitInside(world, output);
+    const float scale = view.width / world.width;
+    return {{scale, 0}, {0, -scale}, {view.x, view.maxY()}};
+}
+
 bool isUpright(const Transform& placement) {
     return std::abs(placement.xAxis.y) < 0.01f && std::abs(placement.yAxis.x) < 0.01f;
 }
@@ -69,6 +83,13 @@ void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Rect& sou
     SDL_RenderGeometry(renderer, texture, corners, 4, kTriangles, 6);
 }
 
+// The coarsest pixels that need not be enlarged, so that smooth scaling never skips any.
+float densityFor(const Image& image, float pixelsPerUnit) {
+    auto density = static_cast<float>(image.maxDensity);
+    while (density > kMinDensity && density / 2 >= pixelsPerUnit * 0.99f) density /= 2;
+    return density;
+}
+
 }  // namespace
 
 Rect fitInside(Size content, Size room) {
@@ -76,11 +97,55 @@ Rect fitInside(Size content, Size room) {
     return Rect::of(size, room.centre() - size.centre());
 }
 
-void Canvas::present(const DrawList& list) {
+// A whole frame is painted straight onto the output, which is cheaper than through the kept frame, and
+// leaves that frame behind: the first change after it paints the kept frame whole.
+void Canvas::present(const DrawList& list, std::span<const Rect> changed) {
+    SDL_Renderer* renderer = m_renderer.get();
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(m_renderer.get(), &width, &height);
-    paint(list, {static_cast<float>(width), static_cast<float>(height)});
-    SDL_RenderPresent(m_renderer.get());
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const Size output{static_cast<float>(width), static_cast<float>(height)};
+    if (changed.empty() || !makeFrame(output)) {
+        m_frameIsShown = false;
+        paint(list, output);
+    } else {
+        SDL_SetRenderTarget(renderer, m_frame.get());
+        if (m_frameIsShown) {
+            paintAreas(list, output, changed);
+        } else {
+            paint(list, output);
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, m_frame.get(), nullptr, nullptr);
+        m_frameIsShown = true;
+    }
+    SDL_RenderPresent(renderer);
+}
+
+// Whether there is a frame of the output's size, made anew when it is lost or the output has another size.
+// A renderer that cannot paint into a texture has none, and paints every frame whole.
+bool Canvas::makeFrame(Size output) {
+    if (m_frame && m_framePixels == output) return true;
+    dropFrame();
+    if (output.isEmpty() || !SDL_RenderTargetSupported(m_renderer.get())) return false;
+    m_frame.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(output.width), static_cast<int>(output.height)));
+    if (!m_frame) {
+        logError("cannot keep the frame: ", SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(m_frame.get(), SDL_BLENDMODE_NONE);
+    m_framePixels = output;
+    return true;
+}
+
+Bitmap Canvas::shownFrame() {
+    SDL_Renderer* renderer = m_renderer.get();
+    if (!m_frameIsShown || SDL_SetRenderTarget(renderer, m_frame.get()) != 0) return {};
+    Bitmap shown(static_cast<int>(m_framePixels.width), static_cast<int>(m_framePixels.height));
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), shown.pitch()) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    return read ? shown : Bitmap{};
 }
 
 Bitmap Canvas::snapshot(const DrawList& list, Size pixels) {
@@ -107,16 +172,46 @@ void Canvas::paint(const DrawList& list, Size output) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
-    const Rect view = fitInside(list.world, output);
-    const float scale = view.width / list.world.width;
-    const Transform toPixels{{scale, 0}, {0, -scale}, {view.x, view.maxY()}};
+    const Transform toPixels = worldToPixels(list.world, output);
     for (const Quad& quad : list.quads) {
         const SDL_Rect clip = wholePixels(toPixels.bounds(quad.clip));
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        paintQuad(quad, toPixels * quad.placement, scale);
+        paintQuad(quad, toPixels * quad.placement, toPixels.xAxis.x);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    evictTextures();
+}
+
+// Each area is painted as the whole frame paints it: black, then every quad that reaches into it, back to
+// front, each in its own clip.
+void Canvas::paintAreas(const DrawList& list, Size output, std::span<const Rect> changed) {
+    SDL_Renderer* renderer = m_renderer.get();
+    ++m_paints;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const Transform toPixels = worldToPixels(list.world, output);
+    const float scale = toPixels.xAxis.x;
+    const SDL_Rect screen{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)};
+    for (const Rect& area : changed) {
+        const SDL_Rect reach = reachOf(toPixels.bounds(area));
+        SDL_Rect box;
+        if (!SDL_IntersectRect(&reach, &screen, &box)) continue;
+        SDL_RenderSetClipRect(renderer, &box);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &box);
+        for (const Quad& quad : list.quads) {
+            const SDL_Rect quadReach =
+                reachOf(toPixels.bounds(quad.placement.bounds({0, 0, 1, 1}).intersection(quad.clip)));
+            const SDL_Rect quadClip = wholePixels(toPixels.bounds(quad.clip));
+            SDL_Rect clip;
+            if (!SDL_HasIntersection(&quadReach, &box) || !SDL_IntersectRect(&quadClip, &box, &clip))
+                continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+            paintQuad(quad, toPixels * quad.placement, scale);
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    markUsed(list, scale);
     evictTextures();
 }
 
@@ -149,15 +244,22 @@ void Canvas::paintQuad(const Quad& quad, const Transform& placement, float pixel
     (isUpright(placement) ? copyUpright : copyTurned)(renderer, handle, source, placement);
 }
 
-// The coarsest pixels that need not be enlarged, so that smooth scaling never skips any.
 const Canvas::Texture& Canvas::textureFor(const std::shared_ptr<const Image>& image, float pixelsPerUnit) {
-    auto density = static_cast<float>(image->maxDensity);
-    while (density > kMinDensity && density / 2 >= pixelsPerUnit * 0.99f) density /= 2;
-
+    const float density = densityFor(*image, pixelsPerUnit);
     Texture& texture = m_textures[{image.get(), density}];
     if (texture.image.expired()) texture = upload(image, density);
     texture.lastPaint = m_paints;
     return texture;
+}
+
+// The textures of the quads that a painting of some areas left out are still in use.
+void Canvas::markUsed(const DrawList& list, float pixelsPerUnit) {
+    for (const Quad& quad : list.quads) {
+        if (!quad.picture) continue;
+        const Image& image = *quad.picture.image();
+        const auto texture = m_textures.find({&image, densityFor(image, quad.magnification * pixelsPerUnit)});
+        if (texture != m_textures.end()) texture->second.lastPaint = m_paints;
+    }
 }
 
 Canvas::Texture Canvas::upload(const std::shared_ptr<const Image>& image, float density) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/graphics/Painter.h"
 
@@ -16,12 +17,17 @@ public:
     /// The screen of the device that the game runs on, in pixels. It does not change while the game runs.
     Size frameSize() const { return m_frameSize; }
 
-    /// Paints the list, unless it is what the display already shows.
+    /// Paints the list, unless it is what the display already shows: only the areas that changed since the
+    /// list shown last, or all of it after `invalidate`.
     void show(const DrawList& list);
     /// The list as a picture of the frame's size; empty when that fails.
     Bitmap snapshot(const DrawList& list);
     /// How often `show` had to paint.
     uint64_t paintCount() const { return m_paintCount; }
+    /// The frame that `show` painted last, as it keeps it when it paints only the changes; empty otherwise.
+    Bitmap shownFrame();
+    /// For when the graphics device has lost what was painted into textures: the next frame is painted whole.
+    void targetsReset();
 
 protected:
     explicit Display(Size frameSize) : m_frameSize(frameSize) {}
@@ -35,6 +41,10 @@ private:
     DrawList m_shown;
     uint64_t m_paintCount = 0;
 };
+
+/// A few boxes of the world outside which the two lists paint the same pixels, or none when the whole frame
+/// is to be painted: a world of another size, or changes that cover most of it.
+std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after);
 
 /// A display in memory, for machines that have no screen.
 std::unique_ptr<Display> makeOffscreenDisplay(Size frameSize);
