@@ -9,6 +9,7 @@ import os
 import re
 import select
 import socket
+import stat
 import subprocess
 import tempfile
 import threading
@@ -20,6 +21,35 @@ BIN = Path(os.environ["BIN"])
 PACE = 8
 # Real seconds between two glances at a screen.
 GLANCE = 0.05
+
+# A stand-in for the driver, for the tests of the programs that run it: it answers like the driver until its
+# fault, "crash" or "hang", strikes at the given command; a back key flips the scene to the lobby and back
+# where the scene is to be left that way, unless the fault is a "trap".
+STAND_IN = r'''#!/usr/bin/env python3
+import json, os, signal, sys, time
+fault, strike, scene, leaves, button = {fault!r}, {strike!r}, {scene!r}, {leaves!r}, {button!r}
+count = 0
+for line in sys.stdin:
+    count += 1
+    if count == strike and fault == "crash":
+        os.kill(os.getpid(), signal.SIGSEGV)
+    if count == strike and fault == "hang":
+        time.sleep(600)
+    if line.startswith("back") and leaves and fault != "trap":
+        scene = "StartScene" if scene != "StartScene" else leaves
+    nodes = [{{"name": "", "box": [0, 0, 1136, 640], "touchable": False}}, button]
+    answer = {{"scene": scene, "missing": [], "nodes": nodes}} if line.startswith("tree") else {{}}
+    print(json.dumps(answer), flush=True)
+'''
+
+
+def write_stand_in(folder, fault, strike, scene, button, box):
+    """Writes the stand-in driver as `drive` into the folder: it shows the scene with one button."""
+    drive = Path(folder) / "drive"
+    leaves = scene if scene != "StartScene" else None
+    drive.write_text(STAND_IN.format(fault=fault, strike=strike, scene=scene, leaves=leaves,
+                                     button={"name": button, "box": box, "touchable": True}))
+    drive.chmod(drive.stat().st_mode | stat.S_IXUSR)
 
 
 class Server:

@@ -3,31 +3,16 @@ verdicts on games that crash or hang under it. BIN names the folder of the progr
 import os
 import re
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+from online import write_stand_in
+
 BIN = Path(os.environ["BIN"])
 HOSTILE = Path(__file__).resolve().parents[2] / "scripts" / "hostile"
-
-# A stand-in for the driver that answers like it, in the lobby, until its FAULT strikes at the 12th command.
-FAKE = r'''#!/usr/bin/env python3
-import json, os, signal, sys, time
-count = 0
-for line in sys.stdin:
-    count += 1
-    if count == 12 and FAULT == "crash":
-        os.kill(os.getpid(), signal.SIGSEGV)
-    if count == 12 and FAULT == "hang":
-        time.sleep(600)
-    nodes = [{"name": "", "box": [0, 0, 1136, 640], "touchable": False},
-             {"name": "Button_begin", "box": [500, 300, 100, 60], "touchable": True}]
-    answer = {"scene": "StartScene", "missing": [], "nodes": nodes} if line.startswith("tree") else {}
-    print(json.dumps(answer), flush=True)
-'''
 
 
 def hostile(*options, binaries=BIN):
@@ -59,9 +44,8 @@ class Hostile(unittest.TestCase):
             with self.subTest(fault), tempfile.TemporaryDirectory() as folder:
                 for program in ("practice-server", "hostile-relay"):
                     shutil.copy(BIN / program, folder)
-                drive = Path(folder) / "drive"
-                drive.write_text(FAKE.replace("FAULT", repr(fault)))
-                drive.chmod(drive.stat().st_mode | stat.S_IXUSR)
+                # A lobby that the driver shows until the fault strikes at the 12th command.
+                write_stand_in(folder, fault, 12, "StartScene", "Button_begin", [500, 300, 100, 60])
                 code, report = hostile("--seed", "5", "--rounds", "1", "--timeout", "2", binaries=folder)
                 self.assertEqual(code, 1, report)
                 self.assertRegex(report, verdict)

@@ -2,34 +2,16 @@
 BIN names the folder of the programs."""
 import os
 import re
-import stat
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+from online import write_stand_in
+
 BIN = Path(os.environ["BIN"])
 MONKEY = Path(__file__).resolve().parents[2] / "scripts" / "monkey"
-
-# A stand-in for the driver that answers like it, on a scene whose back key leaves it for the lobby, until
-# its FAULT strikes at the 60th command.
-FAKE = r'''#!/usr/bin/env python3
-import json, os, signal, sys, time
-scene, count = "SingleGameScene", 0
-for line in sys.stdin:
-    count += 1
-    if count == 60 and FAULT == "crash":
-        os.kill(os.getpid(), signal.SIGSEGV)
-    if count == 60 and FAULT == "hang":
-        time.sleep(600)
-    if line.startswith("back") and FAULT != "trap":
-        scene = "StartScene" if scene != "StartScene" else "SingleGameScene"
-    nodes = [{"name": "", "box": [0, 0, 1136, 640], "touchable": False},
-             {"name": "Button_close", "box": [1000, 20, 60, 60], "touchable": True}]
-    answer = {"scene": scene, "missing": [], "nodes": nodes} if line.startswith("tree") else {}
-    print(json.dumps(answer), flush=True)
-'''
 
 
 def monkey(*options, binaries=BIN):
@@ -52,9 +34,8 @@ class Monkey(unittest.TestCase):
                                ("trap", "trap: 8 rounds of back keys and close buttons did not leave "
                                         "SingleGameScene")]:
             with self.subTest(fault), tempfile.TemporaryDirectory() as folder:
-                drive = Path(folder) / "drive"
-                drive.write_text(FAKE.replace("FAULT", repr(fault)))
-                drive.chmod(drive.stat().st_mode | stat.S_IXUSR)
+                # A table whose back key leaves it for the lobby, until the fault strikes at the 60th command.
+                write_stand_in(folder, fault, 60, "SingleGameScene", "Button_close", [1000, 20, 60, 60])
                 runs = [monkey("--seed", "5", "--events", "1000", "--timeout", "2", "--patience", "20",
                                binaries=folder) for _ in range(2)]
                 code, report = runs[0]
