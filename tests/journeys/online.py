@@ -348,10 +348,11 @@ class Screen:
         return [node["card"] for node in self.nodes if "card" in node]
 
     def trick(self):
-        """The face-up cards in the middle of the table: the trick being played."""
+        """The face-up cards in the middle of the table: the trick being played. The middle third across, since
+        the long row of a dummy at the side reaches a quarter of the way in."""
         def middle(node):
             x, y, width, height = node["box"]
-            return 0.25 < (x + width / 2) / self.width < 0.75 and 0.25 < (y + height / 2) / self.height < 0.75
+            return 1 / 3 < (x + width / 2) / self.width < 2 / 3 and 0.25 < (y + height / 2) / self.height < 0.75
         return sorted(node["card"] for node in self.nodes if node.get("card") and middle(node))
 
     def tricks(self):
