@@ -200,8 +200,7 @@ void Canvas::paintAreas(const DrawList& list, Size output, std::span<const Rect>
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer, &box);
         for (const Quad& quad : list.quads) {
-            const SDL_Rect quadReach =
-                reachOf(toPixels.bounds(quad.placement.bounds({0, 0, 1, 1}).intersection(quad.clip)));
+            const SDL_Rect quadReach = reachOf(toPixels.bounds(quad.bounds()));
             const SDL_Rect quadClip = wholePixels(toPixels.bounds(quad.clip));
             SDL_Rect clip;
             if (!SDL_HasIntersection(&quadReach, &box) || !SDL_IntersectRect(&quadClip, &box, &clip))

@@ -26,10 +26,6 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x <= b.maxX() && b.x <= a.maxX() && a.y <= b.maxY() && b.y <= a.maxY();
 }
 
-Rect boundsOf(const Quad& quad) {
-    return quad.placement.bounds({0, 0, 1, 1}).intersection(quad.clip);
-}
-
 // Boxes that touch become one.
 void addArea(std::vector<Rect>& areas, Rect box) {
     if (box.isEmpty()) return;
@@ -95,10 +91,10 @@ std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after) {
     std::vector<Rect> areas;
     const bool inPlace = old.size() == now.size();
     for (std::size_t i = start; i < old.size() - end; ++i) {
-        if (!inPlace || old[i] != now[i]) addArea(areas, boundsOf(old[i]));
+        if (!inPlace || old[i] != now[i]) addArea(areas, old[i].bounds());
     }
     for (std::size_t i = start; i < now.size() - end; ++i) {
-        if (!inPlace || old[i] != now[i]) addArea(areas, boundsOf(now[i]));
+        if (!inPlace || old[i] != now[i]) addArea(areas, now[i].bounds());
     }
     joinToFew(areas);
     float changed = 0;

@@ -15,6 +15,8 @@ struct Quad {
     float magnification;  ///< world units for one of the picture's; it chooses how fine a texture is used
 
     bool operator==(const Quad&) const = default;
+    /// The box of the world that it covers, inside its clip.
+    Rect bounds() const { return placement.bounds({0, 0, 1, 1}).intersection(clip); }
 };
 
 /// A whole screen, back to front. Two equal lists paint the same pixels.
