@@ -312,6 +312,14 @@ class Screen:
     def has(self, name):
         return self.node(name) is not None
 
+    def top_at(self, node):
+        """The top-most node that takes touches at the middle of that one: the one that a tap there reaches."""
+        x, y, width, height = node["box"]
+        middle_x, middle_y = x + width / 2, y + height / 2
+        return next((later for later in reversed(self.nodes) if later.get("touchable") and
+                     later["box"][0] <= middle_x <= later["box"][0] + later["box"][2] and
+                     later["box"][1] <= middle_y <= later["box"][1] + later["box"][3]), None)
+
     def text(self, name):
         node = self.node(name)
         return node.get("text", "") if node else ""
