@@ -19,6 +19,11 @@ public:
     void setLoginStatus(LoginStatus status) { m_status = status; }
     /// Through a platform, or as a guest.
     bool isLoggedIn() const { return m_status == LOGIN_STATUS_LOGGED_IN || m_status == LOGIN_STATUS_GUEST; }
+    /// The platform has given a token, after which the game server's login follows; but a session that is up
+    /// stays up, since the token only renews it, and "logging in" would stop the heartbeat that keeps it.
+    void awaitServerLogin() {
+        if (!isLoggedIn()) m_status = LOGIN_STATUS_LOGGING_IN;
+    }
 
     /// 0 until the first login.
     uint32_t getUin() const { return m_uin; }

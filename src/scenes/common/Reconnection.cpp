@@ -46,7 +46,7 @@ void Reconnection::checkLogining() {
 }
 
 void Reconnection::checkPelmAuth(SdkFlag flag) {
-    if (flag == SDK_FLAG_SUCCESS) return setStatus(LOGIN_STATUS_LOGGING_IN);
+    if (flag == SDK_FLAG_SUCCESS) return LoginModel::Get()->awaitServerLogin();
 
     IAccount& account = IAccount::get();
     if (asksForAnotherLogin(flag) && account.getLoginType() != LOGIN_TYPE_NONE) {

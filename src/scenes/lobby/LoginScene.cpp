@@ -270,6 +270,8 @@ void LoginScene::onSdkLogin(int flag) {
     switch (flag) {
         case SDK_FLAG_SUCCESS:
         case SDK_FLAG_NQ_TOKEN_REFRESHED:
+            // A token that renews a session brings no login to wait for.
+            if (login().isLoggedIn()) return;
             m_busyNotice.close();
             setStatus(LOGIN_STATUS_LOGGING_IN);
             showLogining();

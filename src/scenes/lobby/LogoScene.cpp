@@ -82,8 +82,12 @@ int LogoScene::execute(Msg* msg) {
     if (!msg) return 0;
     if (msg->id == MSG_SDK_LOGIN_RESULT) {
         const bool succeeded = msg->param == SDK_FLAG_SUCCESS || msg->param == SDK_FLAG_NQ_TOKEN_REFRESHED;
-        if (!succeeded) PlayerInfoModel::Get()->clearPlayerInfoData();
-        LoginModel::Get()->setLoginStatus(succeeded ? LOGIN_STATUS_LOGGING_IN : LOGIN_STATUS_NONE);
+        if (succeeded) {
+            LoginModel::Get()->awaitServerLogin();
+        } else {
+            PlayerInfoModel::Get()->clearPlayerInfoData();
+            LoginModel::Get()->setLoginStatus(LOGIN_STATUS_NONE);
+        }
     }
     return 1;
 }
