@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/proto/ContestProto.h"
 #include "net/proto/PlayProto.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/messages/Announce.h"
@@ -240,8 +241,9 @@ void Table::seatComputer(SeatId seat) {
     announceSeated(seat, 0);
 }
 
-void Table::addViewer(uint32_t uin) {
-    const Viewer& viewer = m_viewers.emplace_back(Viewer{.uin = uin, .seat = m_nextViewerSeat++});
+void Table::addViewer(uint32_t uin, uint32_t watched) {
+    const Viewer& viewer =
+        m_viewers.emplace_back(Viewer{.uin = uin, .seat = m_nextViewerSeat++, .watched = watched});
     tellRoom(ROOM_EVENT_JOINED, viewer.seat,
              kesh::encode(TNotifyPlayerAdd{.stPlayerInfo = viewerRecord(viewer)}), uin);
 }
@@ -255,7 +257,8 @@ void Table::leave(uint32_t uin) {
     }
     const std::optional<SeatId> seat = seatOf(uin);
     if (!seat || m_seats[*seat].kind != SeatKind::Person) return;
-    if (m_contest && !m_contest->over) {
+    const bool endsRound = m_contest && !m_contest->over;
+    if (endsRound) {
         // The round cannot go on without one of its players: it ends for all, with what was played.
         m_contest->over = m_contest->endedEarly = true;
         m_contest->leaver = uin;
@@ -266,6 +269,7 @@ void Table::leave(uint32_t uin) {
     if (isRunning()) return escape(*seat);
     m_seats[*seat] = {};
     announceLeft(*seat, uin);
+    if (endsRound) endRoundForViewers();
     if (hasPerson() && !m_fillDue && !m_contest) m_fillDue = m_now + kFillDelay;
 }
 
@@ -316,7 +320,7 @@ void Table::sendState(uint32_t uin) {
     const auto viewer = std::ranges::find(m_viewers, uin, &Viewer::uin);
     if (viewer != m_viewers.end()) {
         if (std::exchange(viewer->stateSent, true)) return;
-        return sendWatcher(uin);
+        return sendWatcher(*viewer);
     }
     const std::optional<SeatId> seat = seatOf(uin);
     if (seat && isRunning()) sendReplay(uin, *seat);
@@ -331,14 +335,7 @@ void Table::sendReplay(uint32_t uin, SeatId seat) {
     for (const SeatId each : kSeats) replay.handSizes[each] = m_board.hand(each).getHandCardCount();
     sendGame(uin, encodeGameMsg(replay));
 
-    HistoryMsg history{.state = m_board.state(),
-                       .tricks = finishedTricks(m_board),
-                       .round = announceContract(m_board).round,
-                       .northSouthTricks = m_board.data().getTricksWon(COMPASS_NORTH),
-                       .eastWestTricks = m_board.data().getTricksWon(COMPASS_EAST),
-                       .north = m_board.data().getNorthUserid()};
-    for (const CallEntry& entry : m_board.data().getCalls()) history.calls.push_back(entry.call);
-    sendGame(uin, encodeGameMsg(history));
+    sendGame(uin, encodeGameMsg(history()));
 
     if (isDummyShown(m_board)) sendGame(uin, encodeGameMsg(announceDummy(m_board, kNoSeat)));
     for (const SeatId each : kSeats) {
@@ -347,7 +344,22 @@ void Table::sendReplay(uint32_t uin, SeatId seat) {
     }
 }
 
-void Table::sendWatcher(uint32_t uin) {
+HistoryMsg Table::history() const {
+    HistoryMsg history{.state = m_board.state(),
+                       .tricks = finishedTricks(m_board),
+                       .round = announceContract(m_board).round,
+                       .northSouthTricks = m_board.data().getTricksWon(COMPASS_NORTH),
+                       .eastWestTricks = m_board.data().getTricksWon(COMPASS_EAST),
+                       .north = m_board.data().getNorthUserid()};
+    for (const CallEntry& entry : m_board.data().getCalls()) history.calls.push_back(entry.call);
+    return history;
+}
+
+std::optional<SeatId> Table::watchedSeat(const Viewer& viewer) const {
+    return viewer.watched != 0 ? seatOf(viewer.watched) : std::nullopt;
+}
+
+void Table::sendWatcher(const Viewer& viewer) {
     WatcherMsg watcher{.state = m_board.state(),
                        .seatOnTurn = isRunning() ? m_board.seatOnTurn() : kNoSeat,
                        .contestBoardNumber = contestBoardNumber()};
@@ -355,15 +367,38 @@ void Table::sendWatcher(uint32_t uin) {
         watcher.secondsLeft = static_cast<int>((*m_turnDue - m_now + Millis{999}) / Millis{1000});
     }
     if (isDummyShown(m_board)) watcher.dummy = m_board.dummy();
+    const std::optional<SeatId> watched = watchedSeat(viewer);
     if (isRunning()) {
         for (const SeatId seat : kSeats) {
             const CardList& held = m_board.hand(seat).getHandPoker();
-            // A viewer sees what everyone at the table sees: the backs of the cards, and the dummy.
-            watcher.hands[seat] = seat == watcher.dummy ? held : CardList(held.size(), kNoCard);
+            // A viewer sees the hand of the friend they follow, the dummy, and the backs of the others.
+            const bool isOpen = seat == watcher.dummy || seat == watched;
+            watcher.hands[seat] = isOpen ? held : CardList(held.size(), kNoCard);
         }
     }
     watcher.trick = openTrick(m_board);
-    sendGame(uin, encodeGameMsg(watcher));
+    sendGame(viewer.uin, encodeGameMsg(watcher));
+    if (!isRunning()) return;
+
+    // The cards alone do not bring a board back: the header, the calls and the contract come after them.
+    sendGame(viewer.uin, encodeGameMsg(history()));
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].autoPlay)
+            sendGame(viewer.uin, encodeGameMsg(TrusteeMsg{.seat = seat, .state = TrusteeMsg::kOn}));
+    }
+}
+
+void Table::endRoundForViewers() {
+    const TarenContestProto::TNotifyContestEnd end{
+        .iUnused0 = m_contest->boardsDone,
+        .iUnused1 = m_contest->endedEarly ? TarenContestProto::RECORD_KIND_ENDED_EARLY
+                                          : TarenContestProto::RECORD_KIND_FINISHED};
+    for (const Viewer& viewer : std::exchange(m_viewers, {})) {
+        m_host.send(
+            viewer.uin,
+            Answer{.command = SVRCMD_GAME_END_NOTIFY, .body = kesh::encode(end), .type = MSG_TYPE_NOTIFY});
+        announceLeft(viewer.seat, viewer.uin);
+    }
 }
 
 // Requests
@@ -481,8 +516,12 @@ void Table::deal() {
         if (m_seats[seat].kind == SeatKind::Person)
             sendGame(m_seats[seat].uin, encodeGameMsg(announceDeal(m_board, seat)));
     }
+    // A viewer is dealt the hand of the friend they follow, as that friend is; anyone else only the backs.
     const GameBytes backs = encodeGameMsg(SendCardsMsg{.dealer = m_board.data().getFirstSendPocker()});
-    for (const Viewer& viewer : m_viewers) sendGame(viewer.uin, backs);
+    for (const Viewer& viewer : m_viewers) {
+        const std::optional<SeatId> watched = watchedSeat(viewer);
+        sendGame(viewer.uin, watched ? encodeGameMsg(announceDeal(m_board, *watched)) : backs);
+    }
     awaitTurn(Millis{0}, kFirstCallDelay);
 }
 
@@ -597,11 +636,15 @@ void Table::afterContestBoard() {
     }
     if (round.boardsDone < kContestBoards) {
         m_dealDue = m_now + kNextBoardDelay;
-    } else if (round.repeats) {
+        return;
+    }
+    // Nobody watches a round past its end: a new round is a new contest table for whoever looks on.
+    endRoundForViewers();
+    if (round.repeats) {
         round = ContestRound{.contestId = round.contestId, .repeats = true};
         m_dealDue = m_now + kNextBoardDelay;
     } else {
-        // The server hears of it at its next look, and ends the round for everyone.
+        // The server hears of it at its next look, and ends the round for everyone seated.
         round.over = true;
     }
 }

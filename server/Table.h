@@ -12,6 +12,7 @@
 #include "rules/Deck.h"
 #include "rules/ZoneId.h"
 #include "rules/messages/Codec.h"
+#include "rules/messages/OnlineMessages.h"
 #include "server/Envelope.h"
 #include "server/Link.h"
 
@@ -139,7 +140,8 @@ public:
     void startContest();
     /// Fills every free seat with a computer player.
     void fillWithComputers();
-    void addViewer(uint32_t uin);
+    /// A viewer who follows `watched` sees that player's hand as the player does, whenever they sit here.
+    void addViewer(uint32_t uin, uint32_t watched = 0);
     /// A person who stands up in the middle of a board escapes; a viewer only goes. At a contest table
     /// a person's leaving ends the round for everyone.
     void leave(uint32_t uin);
@@ -171,6 +173,7 @@ private:
         uint32_t uin = 0;
         int seat = kFirstViewerSeat;
         bool stateSent = false;
+        uint32_t watched = 0;  ///< the friend whom they follow here, or 0
     };
 
     TarenCommProto::TPlayerInfo recordOf(SeatId seat) const;
@@ -188,7 +191,13 @@ private:
     void announceSeated(SeatId seat, uint32_t except);
     void announceLeft(int seat, uint32_t uin);
     void sendReplay(uint32_t uin, SeatId seat);
-    void sendWatcher(uint32_t uin);
+    void sendWatcher(const Viewer& viewer);
+    /// The calls, the finished tricks, the contract and the header of the running board.
+    HistoryMsg history() const;
+    /// The seat of the friend whom the viewer follows, if they sit at the table.
+    std::optional<SeatId> watchedSeat(const Viewer& viewer) const;
+    /// Tells the viewers of a contest table that its round is over, and lets them go.
+    void endRoundForViewers();
 
     // The board.
     void startWhenReady();

@@ -141,7 +141,7 @@ void Tables::join(Link::Id link, uint32_t uin, const TRequestSitDown& request) {
         if (seat) {
             table->seatPerson(uin, *seat);
         } else if (table->hasRoomForViewer()) {
-            table->addViewer(uin);
+            table->addViewer(uin, friendUin);
         } else {
             closeEmptyTables();
             return refuse(link, request, SVR_RESULT_TABLE_FULL);

@@ -393,6 +393,55 @@ TEST_F(ServerContestsTest, AFriendPlayingInAContestSitsAtATableThatCanBeWatched)
     EXPECT_GE(watcher[0].contestBoardNumber, 1);
 }
 
+TEST_F(ServerContestsTest, AWatcherIsToldThatTheRoundIsOverAndSeesNoBoardOfTheNext) {
+    // A person's round, and a resident's, which starts a new round at the end of each.
+    for (const bool resident : {false, true}) {
+        SCOPED_TRACE(resident ? "a resident's round" : "a person's round");
+        restart();
+        RawClient playerLink(server->port());
+        TablePlayer player(playerLink);
+        uint32_t followed = 0;
+        if (resident) {
+            ASSERT_EQ(logIn(playerLink, 1).iResultID, SVR_RESULT_OK);
+            pass(Millis{1'000});
+            for (const practice::Resident& each : practice::kResidents) {
+                if (each.activity == practice::Resident::Activity::ContestPlaying) followed = each.uin;
+            }
+        } else {
+            seatAtContest({{&player, 1}});
+            followed = playerLink.uin;
+            playUntilBoard(2, {&player});
+        }
+        RawClient viewerLink(server->port());
+        TablePlayer viewer(viewerLink);
+        ASSERT_EQ(logIn(viewerLink, 2).iResultID, SVR_RESULT_OK);
+        viewer.sitDown(ZONE_CONTEST, SIT_MODE_JOIN_CONTEST, followed);
+        drain(viewer);
+        ASSERT_EQ(viewer.sitDownAnswers.size(), 1u);
+        ASSERT_GE(viewer.seat, Table::kFirstViewerSeat);
+        const std::vector<WatcherMsg> watched = viewer.all<WatcherMsg>();
+        ASSERT_EQ(watched.size(), 1u);
+
+        for (int seconds = 0;
+             pushes<TNotifyContestEnd>(viewer, SVRCMD_GAME_END_NOTIFY).empty() && seconds < 16 * 200;
+             seconds += 5)
+            passFor(Millis{5'000}, {&player, &viewer});
+        const auto ends = pushes<TNotifyContestEnd>(viewer, SVRCMD_GAME_END_NOTIFY);
+        ASSERT_EQ(ends.size(), 1u) << "the viewer is told of the end";
+        EXPECT_EQ(ends[0].iUnused0, Table::kContestBoards);
+        EXPECT_EQ(ends[0].iUnused1, RECORD_KIND_FINISHED);
+        EXPECT_EQ(server->tables().whereIs(viewerLink.uin).eGameState, GameState::GAME_STATE_NONE);
+
+        // The boards that the viewer saw, counted on from the one it came to, end with the round's last.
+        const int dealtBefore = boardsDealt(viewer);
+        passFor(Millis{60'000}, {&player, &viewer});
+        EXPECT_EQ(boardsDealt(viewer), dealtBefore) << "no board of a next round";
+        EXPECT_EQ(watched[0].contestBoardNumber + dealtBefore, Table::kContestBoards);
+        EXPECT_TRUE(pushes<TNotifyContestResultInfo>(viewer, SVRCMD_GAME_RESULT_INFO).empty())
+            << "a viewer has no result of their own";
+    }
+}
+
 TEST_F(ServerContestsTest, TheSixRankingsAreFullOnAFreshServerAndInOrder) {
     RawClient client(server->port());
     TablePlayer me(client);

@@ -184,22 +184,26 @@ TEST_F(ServerTablesTest, RequestsThatDoNotFitTheSeatTheTurnOrTheRulesGetNothing)
     EXPECT_EQ(me.all<OutCardMsg>().size(), 52u);
 }
 
-TEST_F(ServerTablesTest, AViewerSeesTheBoardButNoHiddenHand) {
+TEST_F(ServerTablesTest, AViewerSeesTheBoardAndTheFollowedFriendsHandButNoOtherHiddenHand) {
     RawClient playerLink(server->port());
     TablePlayer player(playerLink);
     sitAlone(playerLink, player, 1);
     startBoard(player);
     EXPECT_EQ(server->tables().whereIs(playerLink.uin).eGameState, GameState::GAME_STATE_PLAYING);
 
-    // Into the play, and past the opening lead.
+    // Into the play, past the opening lead and the first trick.
     ASSERT_TRUE(playUntil({&player}, [&] { return player.all<OutCardMsg>().size() >= 6; }));
 
+    // One viewer follows the player there; another comes by the table's numbers and follows nobody.
     const std::size_t playedBefore = player.all<OutCardMsg>().size();
-    RawClient viewerLink(server->port());
-    TablePlayer viewer(viewerLink);
+    RawClient viewerLink(server->port()), strangerLink(server->port());
+    TablePlayer viewer(viewerLink), stranger(strangerLink);
     ASSERT_EQ(logIn(viewerLink, 2).iResultID, SVR_RESULT_OK);
+    ASSERT_EQ(logIn(strangerLink, 3).iResultID, SVR_RESULT_OK);
     viewer.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, playerLink.uin);
     drain(viewer);
+    stranger.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, 0, player.room, player.table);
+    drain(stranger);
     ASSERT_EQ(viewer.sitDownAnswers.size(), 1u);
     const TResponseSitDown& answer = viewer.sitDownAnswers.front();
     EXPECT_EQ(answer.iResultID, SVR_RESULT_OK);
@@ -208,41 +212,74 @@ TEST_F(ServerTablesTest, AViewerSeesTheBoardButNoHiddenHand) {
     EXPECT_EQ(answer.vecViewerInfos[0].tUserID.uUin, viewerLink.uin);
     EXPECT_EQ(answer.vecPlayerInfos.size(), 4u);
     EXPECT_EQ(server->tables().whereIs(viewerLink.uin).eGameState, GameState::GAME_STATE_WATCHING);
+    ASSERT_EQ(stranger.sitDownAnswers.size(), 1u);
+    EXPECT_GE(stranger.sitDownAnswers.front().nSeatID, Table::kFirstViewerSeat);
 
-    // Pushed without being asked, once, however often the viewer asks.
+    // Pushed without being asked, once, however often the viewer asks: the cards first, then what the
+    // cards alone do not tell, the header, the calls and the contract.
     viewer.send(InfoRequest{.value = 1000});
     drain(viewer);
     const std::vector<WatcherMsg> watched = viewer.all<WatcherMsg>();
     ASSERT_EQ(watched.size(), 1u);
+    const std::vector<HistoryMsg> histories = viewer.all<HistoryMsg>();
+    ASSERT_EQ(histories.size(), 1u);
+    ASSERT_GE(viewer.games.size(), 2u);
+    EXPECT_EQ(viewer.games[0][0], CMD_NOTIFY_WATCHER);
+    EXPECT_EQ(viewer.games[1][0], CMD_HISTORY);
+
     const WatcherMsg& table = watched.front();
     EXPECT_EQ(table.state, TableState::Play);
     const SeatId dummy = getPairPlayer(player.declarer);
     EXPECT_EQ(table.dummy, dummy);
     int cardsLeft = 0;
-    for (const SeatId seat : kSeats) {
-        cardsLeft += static_cast<int>(table.hands[seat].size());
-        for (const CardByte card : table.hands[seat]) {
-            if (seat == dummy) {
-                EXPECT_TRUE(isCard(card));
-            } else {
-                EXPECT_EQ(card, kNoCard) << "seat " << seat;
-            }
-        }
-    }
+    for (const SeatId seat : kSeats) cardsLeft += static_cast<int>(table.hands[seat].size());
     const int onTable =
         static_cast<int>(std::ranges::count_if(table.trick.cards, [](CardByte c) { return c != kNoCard; }));
     EXPECT_EQ(cardsLeft + onTable + 4 * (player.northSouth + player.eastWest), 52);
 
-    // The viewer sees the rest of the board as it is played, and the next deal only from the back.
+    // The followed friend's hand lies open as the friend holds it, and so does the dummy's; the stranger
+    // sees only the dummy's.
+    const auto isOpen = [](const CardList& hand) {
+        return !hand.empty() && std::ranges::all_of(hand, isCard);
+    };
+    const auto isBacks = [](const CardList& hand) {
+        return std::ranges::all_of(hand, [](CardByte card) { return card == kNoCard; });
+    };
+    EXPECT_EQ(table.hands[player.seat], player.hand);
+    const std::vector<WatcherMsg> strangers = stranger.all<WatcherMsg>();
+    ASSERT_EQ(strangers.size(), 1u);
+    for (const SeatId seat : kSeats) {
+        const bool followed = seat == player.seat;
+        EXPECT_TRUE(seat == dummy || followed ? isOpen(table.hands[seat]) : isBacks(table.hands[seat]))
+            << "seat " << seat;
+        EXPECT_TRUE(seat == dummy ? isOpen(strangers[0].hands[seat]) : isBacks(strangers[0].hands[seat]))
+            << "seat " << seat;
+    }
+
+    const HistoryMsg& history = histories.front();
+    EXPECT_EQ(history.state, TableState::Play);
+    EXPECT_EQ(history.north, player.north);
+    EXPECT_EQ(history.northSouthTricks, player.northSouth);
+    EXPECT_EQ(history.eastWestTricks, player.eastWest);
+    EXPECT_EQ(history.round.declarer, player.declarer);
+    EXPECT_EQ(history.calls, player.calls);
+    EXPECT_EQ(static_cast<int>(history.tricks.size()), player.northSouth + player.eastWest);
+
+    // The viewers see the rest of the board as it is played; at the next deal the follower is dealt the
+    // friend's hand, the stranger only the backs.
     ASSERT_TRUE(playUntil({&player}, [&] { return player.result.has_value(); }));
     drain(viewer);
     EXPECT_EQ(viewer.all<OutCardMsg>().size() + playedBefore, 52u);
     EXPECT_EQ(viewer.all<TCMD_NOTIFY_MONEY_SCORE>().size(), 1u);
     startBoard(player);
     drain(viewer);
+    drain(stranger);
     const std::vector<SendCardsMsg> deals = viewer.all<SendCardsMsg>();
     ASSERT_EQ(deals.size(), 1u);
-    EXPECT_TRUE(std::ranges::all_of(deals[0].cards, [](CardByte card) { return card == kNoCard; }));
+    EXPECT_EQ(CardList(deals[0].cards.begin(), deals[0].cards.end()), player.hand);
+    const std::vector<SendCardsMsg> backs = stranger.all<SendCardsMsg>();
+    ASSERT_EQ(backs.size(), 1u);
+    EXPECT_TRUE(std::ranges::all_of(backs[0].cards, [](CardByte card) { return card == kNoCard; }));
 }
 
 TEST_F(ServerTablesTest, APlayerWhoseTimeRunsOutIsPlayedForUntilTheyTakeOver) {
