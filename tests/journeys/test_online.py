@@ -297,8 +297,8 @@ class Watching(OnlineCase):
 
         def follow(screen):
             faces = [card for card in screen.faces() if card]
-            # Nothing but the dummy's hand and the trick lies open.
-            self.assertLessEqual(len(faces), 13 + 4, "a hidden hand is shown")
+            # Nothing but the watched friend's hand, the dummy's and the trick lies open.
+            self.assertLessEqual(len(faces), 13 + 13 + 4, "a hidden hand is shown")
             seen.append((screen.tricks(), len(screen.faces())))
         watcher.until(lambda screen: len({tricks for tricks, _ in seen}) >= 3 or screen.has("Button_close"),
                       90, doing=follow)
@@ -306,6 +306,90 @@ class Watching(OnlineCase):
         self.assertEqual(counts, sorted(counts), "the tricks went back")
         cards = [faces for _, faces in seen]
         self.assertLess(cards[-1], cards[0], "no card was played in sight")
+
+    def test_two_watchers_of_one_friend_see_the_board_alike_also_the_one_who_came_in_its_middle(self):
+        early, late = self.game(1), self.game(2)
+        together(early.to_lobby, late.to_lobby)
+        friend = playing_friend(early.until(lambda screen: playing_friend(screen)))
+        tap_look(early, friend)
+        early.until(lambda screen: screen.at_table() and seated(screen), 90)
+        # The early watcher sees the next board from its deal.
+        early.until(shows_board_result, 120)
+        early.tap("Button_close")
+        early.until(lambda screen: in_play(screen) and sum(tricks_won(screen)) >= 2, 120)
+
+        tap_look(late, friend)
+        late.until(lambda screen: screen.at_table() and seated(screen), 90)
+        # Both look from the friend's seat: the same plate, compass, declarer and trick counts, the friend's
+        # hand and the dummy's face up, the same trick. A screen is compared when the early one lies still.
+        def agree():
+            before, seen, after = early.tree(), late.tree(), early.tree()
+            return watched_board(before) == watched_board(after) == watched_board(seen)
+        # Within the board that the late watcher came to.
+        until_all(agree, 8)
+        screen = late.tree()
+        for game in (early, late):
+            shown = game.tree()
+            self.assertTrue(shown.has("ImageView_dy"), f"player {game.player}: no contract plate")
+            self.assertEqual(len([n for n in shown.nodes if n["name"].startswith("location_flag_")]), 4)
+            bottom = shown.cards(top=False)
+            self.assertTrue(bottom, f"player {game.player}: the friend's hand is face down")
+        self.assertEqual(len(watched_board(screen)["declarer_mark"]), 1)
+
+        # The result names the four players, and nobody left.
+        results = [game.until(shows_board_result, 120) for game in (early, late)]
+        for shown in results:
+            players = [shown.text(f"Label_Name{row}") for row in range(4)]
+            self.assertNotIn("已离开", players)
+            self.assertFalse([n for n in shown.nodes if n["name"].startswith("escape_")], "a player is marked gone")
+            self.assertTrue(shown.text("Label_banker"))
+        self.assertEqual(result_of(results[0]), result_of(results[1]))
+
+
+def playing_friend(screen):
+    """The name of the first friend in the lobby's list who plays at a table that can be watched."""
+    states = [node for node in screen.nodes if node["name"] == "Label_state"]
+    names = [node for node in screen.nodes if node["name"] == "Label_nick"]
+
+    def beside(button, nodes):
+        middle = button["box"][1] + button["box"][3] / 2
+        return next((node.get("text", "") for node in nodes
+                     if abs(node["box"][1] + node["box"][3] / 2 - middle) < button["box"][3]), None)
+    return next((beside(node, names) for node in screen.nodes
+                 if node["name"] == "Button_look" and beside(node, states) == ""), None)
+
+
+def tap_look(game, name):
+    """Taps the look button in the row of that friend."""
+    screen = game.until(lambda s: any(n["name"] == "Label_nick" and n.get("text") == name for n in s.nodes))
+    row = next(n for n in screen.nodes if n["name"] == "Label_nick" and n.get("text") == name)
+    middle = row["box"][1] + row["box"][3] / 2
+    look = next(n for n in screen.nodes if n["name"] == "Button_look" and
+                abs(n["box"][1] + n["box"][3] / 2 - middle) < n["box"][3])
+    game.tap(f"{look['box'][0] + look['box'][2] / 2:.0f} {look['box'][1] + look['box'][3] / 2:.0f}")
+
+
+def shows_board_result(screen):
+    return screen.has("Button_close") and screen.has("Label_Name0")
+
+
+def in_play(screen):
+    return screen.at_table() and bool(screen.text("Label_Banker_text"))
+
+
+def tricks_won(screen):
+    return [int(side.split(":")[1]) for side in screen.tricks() if ":" in side]
+
+
+def watched_board(screen):
+    """What a watcher sees of the running board, down to which seat the declarer's mark is at."""
+    board = board_of(screen)
+    board["plate"] = screen.has("ImageView_dy")
+    board["vulnerable"] = screen.text("Label_isJu")
+    board["declarer_mark"] = sorted(n["name"] for n in screen.nodes if n["name"].startswith("ImageView_Zhuang"))
+    board["sides"] = sorted(card["card"] for card in screen.nodes if card.get("card") and
+                            not 1 / 3 < (card["box"][0] + card["box"][2] / 2) / screen.width < 2 / 3)
+    return board
 
 
 if __name__ == "__main__":

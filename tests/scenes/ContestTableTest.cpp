@@ -292,6 +292,25 @@ TEST_F(ContestTable, AWatcherSeesThePanelsButCannotGoOnFromThem) {
     EXPECT_TRUE(offers("Button_close"));
 }
 
+TEST_F(ContestTable, AWatcherCountsNoBoardAfterTheEndAndClosingItLeadsToTheLobby) {
+    // By the end panel's button, and by the back key.
+    for (const bool byButton : {true, false}) {
+        seat(true);
+        say(WatcherMsg{.state = TableState::Idle, .contestBoardNumber = 16});
+        contestEnds();
+        ASSERT_TRUE(reads("比赛完成"));
+        // A table that plays on with a new round deals it to nobody here.
+        deal();
+        EXPECT_TRUE(reads("16/16"));
+        EXPECT_TRUE(faces().empty());
+        ASSERT_TRUE(widget("Button_close"));
+        runFor(3);  // the toasts go
+        wentTo.clear();
+        byButton ? press("Button_close") : backKey();
+        EXPECT_EQ(wentTo, "lobby") << (byButton ? "the button" : "the back key");
+    }
+}
+
 TEST_F(ContestTable, SeatingAndRemovalSayOnlyWhatAContestHas) {
     openContest();
     answer(SVRCMD_SIT_DOWN, TarenZoneProto::TResponseSitDown{.iResultID = 504});

@@ -220,6 +220,38 @@ TEST_F(OnlineBoard, AWatcherSeesTwoHandsTouchesNothingAndSavesNothing) {
     EXPECT_TRUE(reads("你旁观的好友离开了！"));
 }
 
+TEST_F(OnlineBoard, AWatcherWhoMissedTheHeaderSeesTheDummyBelowAndAResultWithTheFourPlayers) {
+    // The watched friend sits in seat 1, and is the dummy; the watcher comes in the auction and is told the
+    // cards only, as backs.
+    TarenZoneProto::TResponseSitDown table = fullTable();
+    table.nMode = TarenZoneProto::SIT_MODE_JOIN;
+    table.nSeatID = TarenCommProto::kFirstViewerSeat;
+    table.vecViewerInfos = {playerAt(kMe)};
+    table.vecPlayerInfos[kMe].tUserID.uUin = GameInfoModel::Get()->followedUin = 777;
+    answer(SVRCMD_SIT_DOWN, table);
+    deal(false);
+    bid("P P P", false);
+    say(WatcherMsg{
+        .state = TableState::Auction,
+        .seatOnTurn = board.seatOnTurn(),
+        .hands = {CardList(kHandSize), CardList(kHandSize), CardList(kHandSize), CardList(kHandSize)}});
+    ASSERT_TRUE(faces().empty());
+
+    bid("1S P P P");
+    ASSERT_EQ(getPairPlayer(board.declarer()), kMe);
+    play(1);
+    EXPECT_THAT(faces(), testing::IsSupersetOf(handOf(kMe))) << "the dummy lies face up below";
+
+    play(51);
+    say(announceResult(board));
+    ASSERT_TRUE(widget("Button_close"));
+    for (const ViewId view : kViews) {
+        EXPECT_FALSE(widget("escape_" + std::to_string(view))) << "view " << view << " is marked gone";
+    }
+    EXPECT_FALSE(reads("已离开"));
+    for (const SeatId seat : kSeats) EXPECT_TRUE(reads(playerAt(seat).sName)) << playerAt(seat).sName;
+}
+
 TEST_F(OnlineBoard, MessagesInAnyOrderLeaveATableThatPlaysTheNextBoard) {
     std::vector<GameBytes> messages;
     const auto keep = [&](const auto&... told) { (messages.push_back(encodeGameMsg(told)), ...); };

@@ -46,12 +46,18 @@ void MatchGameScene::onShowMatchEnd() {
     SoundManager::getInstance()->playShow();
     Widget* next = onTap(panel->seek<Widget>("Button_next"), [this] { goOnToNextRound(); });
     isWatching() ? showDisabled(next) : offer(next, true);
-    offer(onTap(panel->seek<Widget>("Button_close"), [this] { closeEndPanel(); }), true);
+    offer(onTap(panel->seek<Widget>("Button_close"), [this] { dismissEndPanel(); }), true);
     addChild(panel, kPanelLayer);
 }
 
 void MatchGameScene::closeEndPanel() {
     if (m_endPanel) std::exchange(m_endPanel, nullptr)->removeFromParent();
+}
+
+void MatchGameScene::dismissEndPanel() {
+    closeEndPanel();
+    // A watcher has no next round and no result to wait for here: the watched table is gone.
+    if (isWatching()) gotoHall(false);
 }
 
 void MatchGameScene::onShowMatchResult() {

@@ -112,7 +112,7 @@ const char* MatchGameScene::leaveQuestion(bool fromMenu) const {
 
 bool MatchGameScene::closePanelOnBack() {
     if (!m_endPanel) return false;
-    closeEndPanel();
+    dismissEndPanel();
     return true;
 }
 
@@ -135,6 +135,8 @@ void MatchGameScene::startGame() {
 }
 
 void MatchGameScene::onSendPocker(const SendCardsMsg& deal) {
+    // A round has sixteen boards: whatever the table deals after its end belongs to no round on this screen.
+    if (m_isContestOver) return;
     closeNextBoardPanel();
     // The deal is the start: a start still pending would clear this board.
     cancelStart();

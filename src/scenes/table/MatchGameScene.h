@@ -73,6 +73,8 @@ private:
     void onShowMatchEnd();
     void onShowMatchResult();
     void closeEndPanel();
+    /// The player's closing of the end panel.
+    void dismissEndPanel();
     void goOnToNextRound();
 
     int m_contestId = -1;

@@ -49,7 +49,11 @@ void TableScene::onDummyPocker(const DummyCardsMsg& dummy) {
     onSendPokerEnd();
     const ViewId view = viewOf(dummy.seat);
     m_board.dummy = view;
-    if (view == VIEW_BOTTOM) return setHandsTouchable(false);
+    if (view == VIEW_BOTTOM) {
+        // A watcher of the dummy sees its cards as everyone at the table does; the dummy holds them already.
+        if (isWatching()) showHand(view, dummy.cards);
+        return setHandsTouchable(false);
+    }
 
     showOpenHand(view, dummy.cards);
     if (view == VIEW_TOP) putTrumpsFirst(view);

@@ -46,6 +46,12 @@ void TableScene::onGameEnd(const TCMD_NOTIFY_MONEY_SCORE& result) {
     GameInfoModel& table = *GameInfoModel::Get();
     table.isFriendShared = table.isCircleShared = false;
     hideGameMenuUI();
+    // Whoever sits at a seat that the board's header did not reach, as for a watcher who came after it,
+    // played the board there; only a seat that nobody holds was left.
+    for (const TPlayerInfo& player : table.getPlayerInfos()) {
+        if (!isSeat(table.getPlayingPlayerInfoByseatid(player.nSeatID).nSeatID))
+            table.AddPlayingPlayer(player);
+    }
     for (const SeatId seat : kSeats) {
         if (!isSeat(table.getPlayingPlayerInfoByseatid(seat).nSeatID)) m_board.escaped = viewOf(seat);
     }
