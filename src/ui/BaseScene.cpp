@@ -3,6 +3,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "ui/MsgDispatcher.h"
+#include "ui/Routes.h"
 #include "ui/legacy/TouchLayer.h"
 #include "util/Utils.h"
 
@@ -63,6 +64,10 @@ bool BaseScene::init(const char* layout) {
 
 void BaseScene::notifyEvent(BaseScene* from, int event, int result) {
     if (m_pOwnerScene) m_pOwnerScene->notifyEvent(from, event, result);
+}
+
+void BaseScene::leaveForLobby() {
+    Routes::get().openLobby();
 }
 
 void BaseScene::scaleToFitScene(bool centreVertically) {

@@ -32,6 +32,9 @@ public:
     void removePopUp(BaseScene* from) {
         if (from && from != this) from->removeFromParent();
     }
+    /// A pop-up of this scene leads the player to the lobby. A scene that is not to be left without a word,
+    /// as a table during a board, asks first; any other goes at once.
+    virtual void leaveForLobby();
     /// Called once, after the first frame since construction, even if the scene is not running by then.
     virtual void layoutAfterVisit(engine::EventCustom*) {}
     /// Non-zero takes the key.

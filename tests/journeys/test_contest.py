@@ -164,6 +164,42 @@ class EarlyEnd(ContestCase):
         self.assertFalse(lobby.has("Button_email"), "the mail stays after it was read")
 
 
+class EarlyEndMailAtATable(ContestCase):
+    def test_the_mail_read_during_a_quick_play_board_asks_before_leaving_it(self):
+        stays, leaves = self.game(1), self.game(2)
+        together(lambda: self.open_contest(stays), lambda: self.open_contest(leaves))
+        together(lambda: self.sign_up(stays), lambda: self.sign_up(leaves))
+        together(lambda: self.at_contest_table(stays), lambda: self.at_contest_table(leaves))
+        leaves.tap("Button_menu")
+        leaves.until(lambda screen: screen.has("Btn_Back"))
+        leaves.tap("Btn_Back")
+        leaves.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
+        leaves.tap("comm_btn2")
+        leaves.greeted()
+        leaves.until(lambda screen: screen.has("Button_email"), 60)
+
+        # The one who left sits down at a quick play table with the result unread, and begins a board.
+        leaves.tap("Button_begin")
+        table = leaves.until(lambda screen: screen.at_table() and screen.has("Button_begin") and
+                             all(screen.text(f"Label_nick{view}") for view in range(4)), 60)
+        leaves.tap("Button_begin")
+        board = leaves.until(lambda screen: len(screen.cards()) + len(screen.cards(greyed=True)) == 13, 60)
+        self.assertTrue(board.has("Button_email"), [node["name"] for node in table.nodes])
+
+        leaves.tap(centre(board.node("Button_email")["box"]))
+        leaves.until(lambda screen: screen.has("Label_wanChengNum"), 30)
+        leaves.tap("Button_close")
+        asked = leaves.until(lambda screen: screen.shows_text("强退加倍扣分，确定要强退吗？") or
+                             screen.scene != "SingleGameScene", 30)
+        self.assertEqual(asked.scene, "SingleGameScene", "the board was left without a question")
+
+        # Staying, the player plays on at the same table.
+        leaves.tap("comm_btn1")
+        player = Bridge(leaves)
+        leaves.until(lambda screen: player.calls >= 1 or player.cards >= 1, 120, doing=player.act)
+        self.assertEqual(leaves.tree().scene, "SingleGameScene")
+
+
 class Withdrawal(ContestCase):
     def test_withdrawing_by_the_button_and_by_closing_the_panel(self):
         game = self.game(1)

@@ -269,6 +269,20 @@ TEST_F(ContestTable, AResultThatWaitsIsOfferedByTheMailButtonAndReadFromIt) {
                  PlayerInfoModel::Get()->isResultShownAtContestEnd);
 }
 
+TEST_F(ContestTable, TheMailOfATableThatEndedEarlyLeadsToTheLobbyWithoutAQuestion) {
+    Routes::get().openContestMail = [](BaseScene& owner, const std::string& nick, const std::string& head,
+                                       uint32_t uin, const std::string& date) {
+        EmailPopScene::open(owner, nick, head, uin, date);
+    };
+    seat();
+    deal();
+    resultComes(TarenContestProto::RECORD_KIND_ENDED_EARLY);
+    press("Button_close");
+    EXPECT_FALSE(reads("强退加倍扣分，确定要强退吗？") || reads("中途退出会受到惩罚哦！确定退出？"))
+        << "the table is gone, and with it the board";
+    EXPECT_EQ(wentTo, "lobby");
+}
+
 TEST_F(ContestTable, GoingOnSignsUpForTheNextRoundOfTheSameContest) {
     seat();
     contestEnds();

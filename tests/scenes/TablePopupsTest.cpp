@@ -1,7 +1,9 @@
 // What the table opens beside the game: the settings, the players' profiles and the chat, and what it does
 // when they report back.
 
+#include "net/models/MatchInfoModel.h"
 #include "scenes/OnlineTable.h"
+#include "scenes/common/EmailPopScene.h"
 #include "support/ScriptedScene.h"
 
 using testing::ElementsAre;
@@ -95,6 +97,58 @@ TEST_F(TablePopups, TheChatOpensOnlineOnly) {
 
     open(ZONE_SINGLE);
     EXPECT_FALSE(widget("Button_chatBtn"));
+}
+
+/// The mail of a contest table that ended early, opened from the table's mail button.
+class EarlyEndMail : public TablePopups {
+protected:
+    EarlyEndMail() {
+        Routes::get().openContestMail = [](BaseScene& owner, const std::string& nick, const std::string& head,
+                                           uint32_t uin, const std::string& date) {
+            EmailPopScene::open(owner, nick, head, uin, date);
+        };
+    }
+
+    /// The result comes, and the player reads it and presses 返回大厅.
+    void readAndClose() {
+        answer(SVRCMD_GAME_RESULT_INFO,
+               TarenContestProto::TNotifyContestResultInfo{
+                   .stRoundRecord = {.iCoins = 40,
+                                     .iBoardsDone = 5,
+                                     .iRecordKind = TarenContestProto::RECORD_KIND_ENDED_EARLY}});
+        press("Button_email");
+        ASSERT_TRUE(widget("Label_wanChengNum"));
+        press("Button_close");
+        EXPECT_FALSE(widget("Label_wanChengNum"));
+    }
+};
+
+TEST_F(EarlyEndMail, LeavesARunningBoardOnlyWhenThePlayerSaysSo) {
+    sitDown();
+    deal();
+    readAndClose();
+    EXPECT_TRUE(reads("强退加倍扣分，确定要强退吗？"));
+    EXPECT_EQ(wentTo, "");
+    press("comm_btn1");
+    EXPECT_FALSE(reads("强退加倍扣分，确定要强退吗？"));
+    EXPECT_EQ(wentTo, "");
+    press("Button_menu");
+    EXPECT_TRUE(offers("Btn_Trustee")) << "the board goes on with the player";
+    pressBack();
+
+    readAndClose();
+    press("comm_btn2");
+    // Standing up, so that the table does not hold the seat for a player who has gone.
+    awaitRequest(SVRCMD_STAND_UP);
+    EXPECT_EQ(wentTo, "lobby");
+}
+
+TEST_F(EarlyEndMail, StandsThePlayerUpBetweenBoardsWithoutAQuestion) {
+    sitDown();
+    readAndClose();
+    EXPECT_FALSE(reads("强退加倍扣分，确定要强退吗？"));
+    awaitRequest(SVRCMD_STAND_UP);
+    EXPECT_EQ(wentTo, "lobby");
 }
 
 }  // namespace

@@ -163,9 +163,12 @@ void EmailPopScene::onBtnEventCallBack(Ref* sender, TouchEventType type) {
     if (sender == m_pSecondClose) return removeFromParent();
     if (sender == m_pClose) {
         const bool endedEarly = m_result.iRecordKind == RECORD_KIND_ENDED_EARLY;
+        BaseScene* owner = m_pOwnerScene;
         removeFromParent();
-        // The table that ended early is gone, so the lobby is where the player goes on from.
-        if (endedEarly) Routes::get().openLobby();
+        // The table that ended early is gone, so the lobby is where the player goes on from; but the scene
+        // under the mail may be a table with a board of its own, which is not left without a word.
+        if (!endedEarly) return;
+        owner ? owner->leaveForLobby() : Routes::get().openLobby();
     }
 }
 

@@ -64,7 +64,8 @@ void TableScene::showGameMenuUI() {
 }
 
 void TableScene::askToLeave(bool fromMenu) {
-    if (!isBeginGame || isSingleGame() || isWatching()) return gotoHall(true);
+    // A table that is gone holds nothing to run away from.
+    if (!isBeginGame || isSingleGame() || isWatching() || m_isOver) return gotoHall(true);
     m_dialog.open(DLG_STYLE_CONFIRM, DLG_EVT_CONFIRM_LEAVE_TABLE, leaveQuestion(fromMenu));
 }
 

@@ -51,6 +51,8 @@ public:
     // Buttons, the menu and dialogs: TableControls.cpp.
 
     int onKeyBackReleased() override;
+    /// As the menu's way back: during a board, the player is asked first.
+    void leaveForLobby() override { askToLeave(true); }
     void notifyEvent(BaseScene* from, int event, int result) override;
     /// Opens another player's card in place of one that is open, empty for its opener to fill; nothing for
     /// no player. No control of the table opens it yet.
