@@ -4,7 +4,7 @@ import re
 import time
 import unittest
 
-from online import PACE, Bridge, Relay, ServerCase, together, until_all
+from online import PACE, Bridge, Game, Relay, ServerCase, together, until_all
 
 BOARDS = 16
 # The practice server lists its contests by date: the one that is over, the running one, the one to come.
@@ -198,6 +198,37 @@ class EarlyEndMailAtATable(ContestCase):
         player = Bridge(leaves)
         leaves.until(lambda screen: player.calls >= 1 or player.cards >= 1, 120, doing=player.act)
         self.assertEqual(leaves.tree().scene, "SingleGameScene")
+
+
+class AccountSwitch(ContestCase):
+    def test_the_next_account_on_one_data_folder_finds_no_mail_of_the_last(self):
+        first = self.game(1)
+        first.to_lobby()
+        first.close()
+        # The data folder keeps the first account's login; the platform would log in the second.
+        shared = Game(self.server, 2, first.folder)
+        self.addCleanup(shared.kill)
+        other = self.game(3)
+        together(lambda: self.open_contest(shared), lambda: self.open_contest(other))
+        together(lambda: self.sign_up(shared), lambda: self.sign_up(other))
+        together(lambda: self.at_contest_table(shared), lambda: self.at_contest_table(other))
+        shared.tap("Button_menu")
+        shared.until(lambda screen: screen.has("Btn_Back"))
+        shared.tap("Btn_Back")
+        shared.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
+        shared.tap("comm_btn2")
+        shared.greeted()
+        waiting = shared.until(lambda screen: screen.has("Button_email"), 60)
+        self.assertEqual(waiting.text("Label_playerNick"), "牌友1")
+
+        shared.tap("Button_shezhi")
+        shared.until(lambda screen: screen.has("Button_change"))
+        shared.tap("Button_change")
+        shared.until(lambda screen: screen.has("login_pim"))
+        shared.tap("login_pim")
+        lobby = shared.greeted()
+        lobby = shared.until(lambda screen: screen.text("Label_playerNick") == "牌友2", 30)
+        self.assertFalse(lobby.has("Button_email"), "the second account is shown the first one's result")
 
 
 class Withdrawal(ContestCase):

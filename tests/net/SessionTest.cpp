@@ -4,6 +4,8 @@
 
 #include "engine/io/Files.h"
 #include "net/models/FriendsInfoModel.h"
+#include "net/models/GameInfoModel.h"
+#include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 
 using namespace engine;
@@ -212,6 +214,44 @@ TEST_F(SessionTest, EachLossGetsOneReconnectAndWhenThatFailsOneReport) {
     tick(300);
     EXPECT_EQ(takePosted(), (PostedMsgs{{MSG_NETWORK_LOST}}));
     EXPECT_EQ(status(), LOGIN_STATUS_NONE);
+}
+
+TEST_F(SessionTest, ALoginOfAnotherAccountForgetsWhatTheLastOneLeftAndTheSameAccountKeepsIt) {
+    logIn();
+    const uint32_t first = LoginModel::Get()->getUin();
+    MatchInfoModel& contests = *MatchInfoModel::Get();
+    PlayerInfoModel& player = *PlayerInfoModel::Get();
+    GameInfoModel& table = *GameInfoModel::Get();
+    // What the first account leaves: an unread result of a table that ended early, the notes of the scenes,
+    // the friend it followed and the table it sat at.
+    const auto leaveTraces = [&] {
+        contests.NotifyResultInfo(
+            {.stRoundRecord = {.iRank = 2, .iRecordKind = TarenContestProto::RECORD_KIND_ENDED_EARLY}});
+        contests.signsUpForNextRound = true;
+        player.isResultShownAtContestEnd = player.isContestRunning = false;
+        player.reopensSavedDeals = player.isAutoSavedListChosen = true;
+        table.onResponseSitDown({.nAreaID = 1,
+                                 .nTableID = 9,
+                                 .nSeatID = 2,
+                                 .vecPlayerInfos = {{.tUserID = {.uUin = first}, .nSeatID = 2}}});
+        table.followedUin = 5001;
+        LoginModel::Get()->areTipsShown = true;
+    };
+    for (const auto& [uin, forgets] : {std::pair{first, false}, {first + 1, true}}) {
+        SCOPED_TRACE(forgets ? "another account" : "the same account");
+        leaveTraces();
+        server.push(SVRCMD_LOGIN, TResponseLogin{.uUin = uin});
+        deliver();
+        EXPECT_EQ(contests.isResultReceived, !forgets);
+        EXPECT_EQ(contests.getNotifyResultInfo().iRank, forgets ? 0 : 2);
+        EXPECT_EQ(contests.signsUpForNextRound, !forgets);
+        EXPECT_EQ(player.isResultShownAtContestEnd && player.isContestRunning, forgets);
+        EXPECT_EQ(player.reopensSavedDeals || player.isAutoSavedListChosen, !forgets);
+        EXPECT_EQ(table.getSitDownInfo().nTableID, forgets ? 0 : 9);
+        EXPECT_EQ(table.getPlayerInfos().empty(), forgets);
+        EXPECT_EQ(table.followedUin, forgets ? 0u : 5001u);
+        EXPECT_EQ(LoginModel::Get()->areTipsShown, !forgets);
+    }
 }
 
 TEST_F(SessionTest, LoggingOutTellsTheServerAndThePlatformAndForgetsTheAccount) {

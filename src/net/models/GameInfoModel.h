@@ -46,6 +46,9 @@ public:
     TarenZoneProto::TResponseSitDown getSitDownInfo() const { return m_table; }
     /// Forgets the table and all who are at it. My seat is 0 again.
     void clearAllInfo();
+    /// Another account has logged in: no table, board or friend to follow of the last one is left. A table
+    /// of the game's own server stays.
+    void forgetAccount();
 
     int16_t getRoomID() const { return m_table.nRoomID; }
     int16_t getTableID() const { return m_table.nTableID; }

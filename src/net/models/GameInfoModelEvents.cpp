@@ -158,6 +158,12 @@ void GameInfoModel::closeLocalTable() {
     if (isLocalTable()) startAfresh();
 }
 
+void GameInfoModel::forgetAccount() {
+    // The game's own server keeps its table for whoever plays at it.
+    if (!isLocalTable()) startAfresh();
+    followedUin = 0;
+}
+
 void GameInfoModel::startAfresh() {
     GameInfoModel clean;
     clean.followedUin = followedUin;  // names the next table to join, not this one

@@ -33,6 +33,9 @@ public:
     const auto& getNotifyResultInfo() const { return m_lastResult; }
 
     void resetMatchInfoModel() { isResultReceived = false; }
+    /// Another account has logged in: nothing of the last one's contests, its unread result above all, is
+    /// left to show as this one's.
+    void forgetAccount() { *this = {}; }
 
     /// A contest's result has come and has not been looked at, so the mail buttons show.
     bool isResultReceived = false;

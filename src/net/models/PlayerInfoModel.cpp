@@ -60,6 +60,12 @@ void PlayerInfoModel::resetOtherInfo() {
     m_otherInfo.ePlayerStatus = TarenCommProto::PLAYER_STATUS_OFFLINE;
 }
 
+void PlayerInfoModel::forgetAccount() {
+    PlayerInfoModel clean;
+    clean.m_myInfo = m_myInfo;
+    *this = std::move(clean);
+}
+
 void PlayerInfoModel::resetPlayerInfoData() {
     m_myInfo.resetDefautlt();
     m_otherInfo.resetDefautlt();

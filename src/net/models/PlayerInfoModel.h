@@ -18,6 +18,9 @@ public:
     const TarenZoneProto::TResponseGetRelation& getUserRelationInfo() const { return m_relation; }
 
     void resetOtherInfo();
+    /// Another account has logged in: the notes that scenes left for the last one, and the player it looked
+    /// up, are forgotten. The own record is the login's to keep or clear.
+    void forgetAccount();
     /// Empties both records.
     void resetPlayerInfoData();
     /// Empties the cached one too.

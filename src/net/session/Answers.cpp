@@ -7,6 +7,7 @@
 #include "net/models/GameInfoModel.h"
 #include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
+#include "net/models/PVEInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/models/RankRangeModel.h"
 #include "net/session/GameSvrManager.h"
@@ -52,6 +53,17 @@ void onFollow(MsgId id, const TResponseFollow& answer) {
 void onResource(const TResponseResource& answer) {
     if (answer.sFileName != kRankRanges) return CUpdateGameHelper::Get()->onResourceAnswer(answer);
     if (answer.iResultID == SVR_RESULT_OK) RankRangeModel::Get()->setRankRangeData(answer.sContent);
+}
+
+/// Another account than the last has logged in: what the models hold of the last one is forgotten, so that
+/// nothing it left, as its unread contest result, shows as this one's. The same account keeps it all.
+void forgetLastAccount() {
+    MatchInfoModel::Get()->forgetAccount();
+    PlayerInfoModel::Get()->forgetAccount();
+    GameInfoModel::Get()->forgetAccount();
+    FriendsInfoModel::Get()->clearFriendsInfo();
+    PVEInfoModel::Get()->clearPVEConfig();
+    LoginModel::Get()->areTipsShown = false;
 }
 
 }  // namespace
@@ -116,6 +128,7 @@ void GameSvrManager::onLogin(const TResponseLogin& answer) {
         return postMsg(MSG_SERVER_LOGIN_RESULT, answer.iResultID);
     }
 
+    if (login.getUin() != 0 && !login.isMe(answer.uUin)) forgetLastAccount();
     login.setUin(answer.uUin);
     login.isFirstLogin = answer.bLoginFlag12;
     m_sessionKey = getEncryKey(answer.sEncryptKey, answer.uUin).value_or(m_sessionKey);
