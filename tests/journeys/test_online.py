@@ -133,8 +133,7 @@ class Tables(OnlineCase):
         player = Bridge(game, OPENING)
 
         def declares_or_defends(screen):
-            # The bidding box blocks the menu, and the dummy may not hand over: wait for the play, in a seat
-            # of one's own.
+            # The dummy may not hand over: wait for the play, in a seat of one's own.
             if screen.has("Button_close"):
                 game.tap("Button_close")
                 game.until(lambda later: later.has("Button_begin"))

@@ -90,6 +90,31 @@ TEST_F(TablePopups, TheMenuOpensTheSettingsWhichLeadToTheRulesAndTheFeedbackForm
     EXPECT_TRUE(isShown(3) && !isShown(2));
 }
 
+// The box's mask blocks the table, but for what a player must reach during the auction.
+TEST_F(TablePopups, OverTheBiddingBoxTheMenuTheChatAndTheEndOfAutoPlayTakeTheirTaps) {
+    sitDown();
+    deal();
+    runFor(4);
+    ASSERT_TRUE(widget("Panel_mengBan"));
+    // The player's time ran out, and the table calls for them.
+    say(TrusteeMsg{.seat = kMe, .state = TrusteeMsg::kOn});
+    while (board.seatOnTurn() != kMe) bid("P");
+    EXPECT_TRUE(widget("Panel")) << "the keys are offered to a player whose calls the table does not take";
+
+    press("Button_cancelTrustee");
+    EXPECT_EQ(awaitGameRequest<TrusteeRequest>().flag, 0);
+    say(TrusteeMsg{.seat = kMe});
+    EXPECT_FALSE(widget("Panel") || widget("Button_cancelTrustee"));
+    press("Button_Pass");
+    EXPECT_EQ(awaitGameRequest<CallRequest>().call, CALL_PASS);
+
+    press("Button_User3");
+    press("Button_chatBtn");
+    EXPECT_THAT(opened(), ElementsAre("chat")) << "a head under the mask was reached";
+    press("Button_menu");
+    EXPECT_TRUE(widget("Btn_Trustee"));
+}
+
 TEST_F(TablePopups, TheChatOpensOnlineOnly) {
     sitDown();
     press("Button_chatBtn");

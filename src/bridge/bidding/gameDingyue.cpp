@@ -98,6 +98,11 @@ void gameDingyue::setCanOption() {
     showKeys();
 }
 
+void gameDingyue::setTrustee(bool isOn) {
+    m_isTrustee = isOn;
+    showKeys();
+}
+
 void gameDingyue::whoSpeak(ViewId view) {
     m_grid->setDealer(view);
     // The table names a next seat even after the closing pass.
@@ -238,8 +243,8 @@ void gameDingyue::isHide(bool review) {
     m_grid->scrollToTop();
 }
 
-// During the auction the key goes on to the table, which asks whether to leave it: the box covers the
-// table's menu, so the key is the only way out. Afterwards it closes the box.
+// During the auction the key goes on to the table, which asks whether to leave it, as its menu does.
+// Afterwards it closes the box.
 int gameDingyue::onKeyBackReleased() {
     if (!m_takesBackKey || !(m_state.hasEnded || m_state.isReview)) return 0;
     close();

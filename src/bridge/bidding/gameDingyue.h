@@ -30,6 +30,10 @@ public:
     void setLocation(Compass compass) { m_grid->setLocation(compass); }
     /// Lets one who was watching call, now that he has sat down.
     void setCanOption();
+    /// While the table calls for the player, the keys stay covered: it takes no call from him.
+    void setTrustee(bool isOn);
+    /// Where the call keys lie, in window coordinates.
+    engine::Rect callKeysBox() const { return m_cover->getWorldBox(); }
 
     /// Makes ready for a new auction.
     void clearInfo() { resetData(); }
@@ -62,7 +66,7 @@ protected:
     virtual void startClock();
     virtual void speak(CallByte call, SeatId seat) const;
 
-    bool canCall() const { return m_state.isPlayersTurn && !m_state.isWatching; }
+    bool canCall() const { return m_state.isPlayersTurn && !m_state.isWatching && !m_isTrustee; }
     bool hasChosenLevel() const { return m_state.chosenLevel != kNoLevel; }
     /// Null for no level, or no strain.
     engine::Widget* levelKey(int level) const { return level == kNoLevel ? nullptr : m_levelKeys[level - 1]; }
@@ -104,6 +108,7 @@ private:
     State m_state;
     TouchBack m_touchBack;
     bool m_takesBackKey = false;
+    bool m_isTrustee = false;
 
     std::optional<AuctionGrid> m_grid;
     std::array<engine::Widget*, kHighestLevel> m_levelKeys{};

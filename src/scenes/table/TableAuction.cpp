@@ -90,6 +90,7 @@ void TableScene::fillBiddingBox() {
     }
     m_biddingBox->clearInfo();
     m_biddingBox->isHide(false);
+    m_biddingBox->setTrustee(m_board.isAutoPlaying);
     m_biddingBox->setLocation(GetLocationBySeatid(VIEW_BOTTOM));
     for (const DinyueInfo& made : m_board.auction) m_biddingBox->addJiaoPai(made.call, made.view);
 }
@@ -111,6 +112,7 @@ void TableScene::showDingque() {
     m_biddingBox->setVisible(true);
     m_biddingBox->setTouchEnable(true);
     m_cards->lowerBottomHand(true);
+    placeCancelTrustee(true);
     hideGameMenuUI();
     SoundManager::getInstance()->playShow();
 }
@@ -122,6 +124,14 @@ void TableScene::hideDingque(float) {
     m_biddingBox->setTouchEnable(false);
     m_biddingBox->CallRecord();
     m_cards->lowerBottomHand(false);
+    placeCancelTrustee(false);
     reviewsAuction() ? offer(getNodeByName("Button_callRecord"), true)
                      : showDisabled(getNodeByName("Button_callRecord"));
+}
+
+// Its place in the play lies on the box's keys, which are covered while the table calls for the user.
+void TableScene::placeCancelTrustee(bool overBox) {
+    engine::Widget* cancel = getNodeByName("Button_cancelTrustee");
+    if (!cancel) return;
+    cancel->setPosition(overBox && m_biddingBox ? m_biddingBox->callKeysBox().centre() : m_cancelTrusteeHome);
 }

@@ -6,6 +6,8 @@ enum TableLayer : int {
     LAYER_CLOTH = 1,
     LAYER_CLOCK = 2,
     LAYER_BIDDING = 12,
+    /// The table's controls that stay in reach while the bidding box lies over the table.
+    LAYER_OVER_BIDDING = 13,
     LAYER_DIALOG = 20,
     LAYER_TOAST = 210,
     LAYER_RESULT = 300,

@@ -188,6 +188,7 @@ void TableScene::onTrustee(const TrusteeMsg& change) {
 
     m_board.isAutoPlaying = isOn;
     m_cards->hand(VIEW_BOTTOM).setTrustee(isOn);
+    if (m_biddingBox) m_biddingBox->setTrustee(isOn);
     m_cards->hand(VIEW_TOP).setTouchEnabled(!isOn);
     isOn ? m_cards->hand(VIEW_TOP).setCanOutColor(kNoCard) : limitToLeadSuit();
     showOption(isBid(m_board.round.contract) ? m_board.handOnTurn() : std::nullopt);

@@ -17,6 +17,11 @@ namespace {
 constexpr int kResumeNoticeTag = 4096;
 constexpr float kSecondsToResume = 10;
 
+/// What the player must reach while the bidding box lies over the table: a way to the menu (to leave, hand
+/// over or set the sound), the chat, and the end of the auto-play that a time-out began. The mask blocks the
+/// rest of the table.
+constexpr const char* kInReachOverBox[] = {"Button_menu", "Button_chatBtn", "Button_cancelTrustee"};
+
 }  // namespace
 
 // Setting up
@@ -44,6 +49,7 @@ bool TableScene::initTable(const char* layout, const char* cloth) {
         m_dialog.open(DLG_STYLE_COUNTDOWN_TEXT, DLG_EVT_ENTERING_TABLE, "正在进桌，请稍后...");
     }
     scaleToFitScene(false);
+    liftOverBiddingBox();
     resetGame();
     return true;
 }
@@ -69,6 +75,22 @@ void TableScene::addBackground(const char* picture, TableLayer layer) {
     background->setSize(screen);
     background->setPosition(screen.centre());
     addChild(background, layer);
+}
+
+/// The box lies over the whole layout, so these leave it for a layer of their own above the box, where they
+/// keep their places on the screen.
+void TableScene::liftOverBiddingBox() {
+    m_overBox = engine::create<Node>();
+    addChild(m_overBox, LAYER_OVER_BIDDING);
+    for (const char* name : kInReachOverBox) {
+        const RefPtr<Widget> control = BaseScene::getNodeByName(name);
+        if (!control) continue;
+        const Point place = control->getParent()->convertToWorldSpace(control->getPosition());
+        control->detachFromParent();
+        control->setPosition(place);
+        m_overBox->addChild(control.get(), control->getZOrder());
+    }
+    if (Widget* cancel = getNodeByName("Button_cancelTrustee")) m_cancelTrusteeHome = cancel->getPosition();
 }
 
 void TableScene::initUI() {

@@ -44,6 +44,13 @@ public:
 
     void layoutAfterVisit(engine::EventCustom*) override;
 
+    /// A widget of the layout, or one of the controls that lie over the bidding box.
+    template <class T = engine::Widget>
+    T* getNodeByName(const char* name) const {
+        if (T* found = BaseScene::getNodeByName<T>(name)) return found;
+        return m_overBox && name ? m_overBox->seek<T>(name) : nullptr;
+    }
+
     // The server and the connection: TableMessages.cpp.
 
     int execute(Msg* msg) override;
@@ -203,6 +210,7 @@ private:
     // TableScene.cpp
     void createAdapter();
     void addBackground(const char* picture, TableLayer layer);
+    void liftOverBiddingBox();
     void initUI();
     void LoadClock();
     void beginBoard();
@@ -245,6 +253,8 @@ private:
     void openAuction();
     void showDingque();
     void reviewAuction();
+    /// Puts 取消托管 over the box's keys while the box is open, and back in its place after.
+    void placeCancelTrustee(bool overBox);
 
     // TablePlay.cpp
     void hookPlayButtons();
@@ -272,6 +282,9 @@ private:
     std::optional<TableCards> m_cards;
     TurnClock* m_clock = nullptr;
     gameDingyue* m_biddingBox = nullptr;  // null until the first auction
+    /// Holds, in window coordinates, the controls that a player must reach while the box is open.
+    engine::Node* m_overBox = nullptr;
+    engine::Point m_cancelTrusteeHome;
     ::gameOver* m_resultPanel = nullptr;
 
     RoundImpMsg m_header;  // of the latest board
