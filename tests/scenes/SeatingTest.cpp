@@ -1,6 +1,7 @@
 // Coming to an online table, and all the ways of leaving it.
 
 #include "scenes/OnlineTable.h"
+#include "scenes/table/ChatDisplay.h"
 #include "support/LoopbackHttpServer.h"
 
 using namespace TarenCommProto;
@@ -127,6 +128,32 @@ TEST_F(Seating, AChangeOfTableThatIsNotAnsweredGivesTheBeginButtonBack) {
     EXPECT_FALSE(widget("Button_begin"));
     runFor(31);
     EXPECT_TRUE(reads("换桌失败，请稍后再试！") && offers("Button_begin"));
+}
+
+TEST_F(Seating, AtANewTableNothingOfTheLastOnesBoardsOrTalkIsLeft) {
+    const auto bubbleShown = [] {
+        const ChatDisplay* right = ChatDisplay::instance(VIEW_RIGHT);
+        return right && right->bubble()->isRunning() && right->bubble()->isVisible();
+    };
+    sitDown();
+    deal();
+    server.push({.iType = MSG_TYPE_NOTIFY, .iCmd = SVRCMD_TALK_ON_TABLE},
+                kesh::encode(TNotifyTalkOnTable{.lSpeakerUin = playerAt(0).tUserID.uUin, .sText = "再来"}));
+    bid("P P P P");
+    say(PassedOutMsg{});
+    ASSERT_TRUE(widget("location_flag_0") && bubbleShown());
+
+    press("Button_menu");
+    press("Button_changeDesk");
+    awaitRequest(SVRCMD_SIT_DOWN);
+    TResponseSitDown next = fullTable();
+    for (TPlayerInfo& player : next.vecPlayerInfos) player.tUserID.uUin += player.nSeatID == kMe ? 0 : 100;
+    answer(SVRCMD_SIT_DOWN, next);
+    for (const ViewId view : kViews) EXPECT_FALSE(widget("location_flag_" + std::to_string(view))) << view;
+    EXPECT_FALSE(bubbleShown()) << "the line of the last table's player beside the head of the new one";
+
+    deal();
+    for (const ViewId view : kViews) EXPECT_TRUE(widget("location_flag_" + std::to_string(view))) << view;
 }
 
 TEST_F(Seating, FriendsAreInvitedThroughThePlatformOfTheLogin) {

@@ -118,3 +118,10 @@ void TableScene::showNextBanner() {
     banner->runAction(act::sequence(act::delay(kBannerSeconds), act::fadeOut(kBannerFadeSeconds),
                                     act::call([this] { showNextBanner(); }), act::removeSelf()));
 }
+
+/// The lines of a table that the user has left are not shown beside the players of the next.
+void TableScene::clearChat() {
+    for (const ViewId view : kViews) ChatDisplay::showPanel(this, 0, 0, view, "");
+    m_banners.clear();
+    if (Node* banner = getChildByTag(kBannerTag)) banner->removeFromParent();
+}

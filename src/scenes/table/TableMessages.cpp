@@ -85,8 +85,12 @@ void TableScene::onSitDownResult(int result) {
 
 void TableScene::onSeated() {
     GameInfoModel& table = *GameInfoModel::Get();
-    // This may be another table, or the same one some cards later: the server is about to describe it.
+    // This may be another table, or the same one some cards later: the server is about to describe it. What
+    // the boards and the talk of the last one left stays with it.
     resetGame();
+    m_header = {};
+    m_seats.hideCompass();
+    clearChat();
     m_isOver = false;
     table.isWatching = false;
     if (table.getViewerInfo(LoginModel::Get()->getUin())) {

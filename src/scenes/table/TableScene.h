@@ -237,6 +237,7 @@ private:
     void showChatLine(int64_t speaker, const std::string& text);
     void showViewerLine(const std::string& line);
     void showNextBanner();
+    void clearChat();
 
     // TableControls.cpp
     void hookButtons();

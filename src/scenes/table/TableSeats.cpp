@@ -92,6 +92,10 @@ void TableSeats::showCompass(ViewId north) {
         showPicture(partOf(view, kCompass), compassPicture(compassOf(view, north)));
 }
 
+void TableSeats::hideCompass() {
+    for (const ViewId view : kViews) setShown(partOf(view, kCompass), false);
+}
+
 void TableSeats::setMark(Mark mark, ViewId view, bool shown) {
     setShown(partOf<Widget>(view, kMarks[static_cast<int>(mark)]), shown);
 }

@@ -20,6 +20,8 @@ public:
     /// Shows the user at the bottom before the server has given them a seat.
     void initPlayersInfo();
     void showCompass(ViewId north);
+    /// A new table has no compass points until its first board names North.
+    void hideCompass();
     /// The player whose head a seat shows; null for an empty one.
     const TarenCommProto::TPlayerInfo* playerAt(ViewId view) const;
 
