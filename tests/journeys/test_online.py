@@ -44,6 +44,16 @@ def board_of(screen):
             "declarer": screen.text("Label_Banker_text")}
 
 
+STRAINS = ["Button_Mei", "Button_Fang", "Button_Hong", "Button_Hei", "Button_NT"]
+
+
+def raise_bid(game, screen):
+    """Makes the lowest bid that the box offers, so that the auction goes on round the table."""
+    game.tap(next(f"Button_{level}" for level in range(1, 8) if screen.node(f"Button_{level}")["touchable"]))
+    keys = game.tree()
+    game.tap(next(strain for strain in STRAINS if keys.node(strain)["touchable"]))
+
+
 class OnlineCase(ServerCase):
     def quick_play(self, *games):
         """Takes each game from the lobby to one table by quick play, one after the other, as friends who
@@ -160,6 +170,54 @@ class Tables(OnlineCase):
         player = Bridge(game)
         game.until(lambda screen: screen.has("Button_close"), 90, doing=player.act)
         self.assertGreater(player.cards, 0)
+
+
+    def test_the_auction_taken_back_from_the_table_after_a_time_out(self):
+        games = [self.game(player) for player in (1, 2, 3, 4)]
+        self.quick_play(*games)
+        for game in games:
+            game.tap("Button_begin")
+        late, others = games[0], games[1:]
+
+        def others_bid(_screen=None):
+            # Each of the others raises at every turn, so the auction goes on whatever the late one does.
+            for game in others:
+                screen = game.tree()
+                if screen.is_to_call():
+                    raise_bid(game, screen)
+        handed = late.until(lambda screen: screen.has("ImageView_Trustee0"), 90, doing=others_bid)
+        self.assertTrue(handed.has("Panel_mengBan"), "the auction ended with the time-out")
+        late.tap("Button_cancelTrustee")
+        late.until(lambda screen: not screen.has("ImageView_Trustee0"), 30, doing=others_bid)
+        turn = late.until(lambda screen: screen.is_to_call() or not screen.has("Panel_mengBan"), 60,
+                          doing=others_bid)
+        self.assertTrue(turn.is_to_call(), "the auction ended before the player's turn came again")
+        for name in ("Button_menu", "Button_chatBtn"):
+            self.assertEqual(turn.top_at(turn.node(name))["name"], name)
+        # The mask still blocks the rest of the table under the box.
+        self.assertEqual(turn.top_at(turn.node("Button_User1"))["name"], "Panel_mengBan")
+        raise_bid(late, turn)
+        # The turn passes on without a time-out, which would have put the table in charge again.
+        called = late.until(lambda screen: screen.has("Panel") or not screen.has("Panel_mengBan"), 30)
+        self.assertFalse(called.has("ImageView_Trustee0"), "the table made the player's call")
+
+    def test_a_new_table_shows_no_compass_until_its_deal(self):
+        game = self.game(1)
+        self.quick_play(game)
+        game.tap("Button_begin")
+        self.play_to_result([Bridge(game, OPENING)])
+        game.tap("Button_close")
+        before = game.until(lambda screen: screen.has("Button_begin"))
+        self.assertTrue(before.has("location_flag_0"))
+        game.tap("Button_menu")
+        game.until(lambda screen: screen.has("Button_changeDesk"))
+        game.tap("Button_changeDesk")
+        new = game.until(lambda screen: seated(screen) and not screen.shows_text("正在换桌") and
+                         screen.has("Button_begin"), 60)
+        self.assertEqual([view for view in range(4) if new.has(f"location_flag_{view}")], [])
+        game.tap("Button_begin")
+        dealt = game.until(lambda screen: len(screen.cards(top=False)) == 13, 60)
+        self.assertEqual([view for view in range(4) if dealt.has(f"location_flag_{view}")], [0, 1, 2, 3])
 
 
 class ComingBack(OnlineCase):
