@@ -173,6 +173,12 @@ void Table::announceLeft(int seat, uint32_t uin) {
     tellRoom(ROOM_EVENT_LEFT, seat, kesh::encode(notice), uin);
 }
 
+void Table::announceReady(SeatId seat, uint32_t except) {
+    const TNotifySeat notice{.nSeatID = static_cast<int16_t>(seat),
+                             .tUserID = m_host.profile(m_seats[seat].uin).tUserID};
+    tellRoom(ROOM_EVENT_READY, seat, kesh::encode(notice), except);
+}
+
 // Coming and going
 
 void Table::seatPerson(uint32_t uin, SeatId seat) {
@@ -182,22 +188,26 @@ void Table::seatPerson(uint32_t uin, SeatId seat) {
         place = {};
         announceLeft(seat, computer);
     }
-    // Friends' tables have no begin button before the first board: whoever sits there is ready.
-    place = {.kind = SeatKind::Person, .uin = uin, .ready = isFriendZone(m_place.zone) || m_contest};
+    // Where nobody presses 开始 (friends' tables, contests, the residents' own), whoever sits there is ready.
+    place = {.kind = SeatKind::Person, .uin = uin, .ready = !peoplePress()};
     // A contest seats its players all at once, and each hears of the others in the sit-down answer.
     if (m_contest) return;
     announceSeated(seat, uin);
+    // The game shows a ready mark only from the ready event, not from the record of one who sits down.
+    if (place.ready) announceReady(seat, uin);
     if (!m_fillDue && hasEmptySeat()) {
         m_fillDue = m_now + (isFriendZone(m_place.zone) ? kFriendFillDelay : kFillDelay);
     }
     startWhenReady();
+    watchReadiness();
 }
 
 void Table::seatResident(uint32_t uin) {
     for (const SeatId seat : kSeats) {
         if (m_seats[seat].kind != SeatKind::Empty) continue;
         m_seats[seat] = {.kind = SeatKind::Resident, .uin = uin, .ready = true};
-        return announceSeated(seat, uin);
+        announceSeated(seat, uin);
+        return announceReady(seat, uin);
     }
 }
 
@@ -239,6 +249,8 @@ uint32_t Table::freeComputerUin() const {
 void Table::seatComputer(SeatId seat) {
     m_seats[seat] = {.kind = SeatKind::Computer, .uin = freeComputerUin(), .ready = true};
     announceSeated(seat, 0);
+    // In a board the record says that it plays; between boards it is ready at once.
+    if (!isRunning()) announceReady(seat, 0);
 }
 
 void Table::addViewer(uint32_t uin, uint32_t watched) {
@@ -270,7 +282,8 @@ void Table::leave(uint32_t uin) {
     m_seats[*seat] = {};
     announceLeft(*seat, uin);
     if (endsRound) endRoundForViewers();
-    if (hasPerson() && !m_fillDue && !m_contest) m_fillDue = m_now + kFillDelay;
+    fillLater();
+    watchReadiness();
 }
 
 bool Table::hasEmptySeat() const {
@@ -407,11 +420,9 @@ bool Table::ready(uint32_t uin) {
     const std::optional<SeatId> seat = seatOf(uin);
     if (!seat || m_seats[*seat].kind != SeatKind::Person || isRunning()) return false;
     m_seats[*seat].ready = true;
-    tellRoom(ROOM_EVENT_READY, *seat,
-             kesh::encode(
-                 TNotifySeat{.nSeatID = static_cast<int16_t>(*seat), .tUserID = m_host.profile(uin).tUserID}),
-             uin);
+    announceReady(*seat, uin);
     startWhenReady();
+    watchReadiness();
     return true;
 }
 
@@ -507,6 +518,7 @@ void Table::deal() {
         for (const SeatId seat : kSeats) hands[seat] = m_deck.getCards(kHandSize);
     }
     m_board.deal(hands);
+    watchReadiness();
 
     tellAll(announceBoard(m_board));
     for (const SeatId seat : kSeats) {
@@ -614,17 +626,19 @@ void Table::afterBoard() {
         place = {};
         announceLeft(seat, uin);
     }
-    const bool nobodyPresses = isFriendZone(m_place.zone) || m_playsOnItsOwn;
+    // The game takes everyone for unready after a board; those who do not press are ready again shortly.
+    for (Seat& place : m_seats) place.ready = false;
+    m_readyAgainDue = m_now + kReadyAgainDelay;
     for (const SeatId seat : kSeats) {
         Seat& place = m_seats[seat];
         if (place.kind != SeatKind::Person) continue;
         place.autoPlay = false;
-        place.ready = nobodyPresses;
-        // Their points and counts have changed.
-        announceSeated(seat, place.uin);
+        // Their points and counts have changed: everyone hears of it, they themselves too.
+        announceSeated(seat, 0);
     }
-    if (hasPerson() && hasEmptySeat() && !m_fillDue) m_fillDue = m_now + kFillDelay;
-    if (nobodyPresses) m_dealDue = m_now + kNextBoardDelay;
+    fillLater();
+    if (!peoplePress()) m_dealDue = m_now + kNextBoardDelay;
+    watchReadiness();
 }
 
 void Table::afterContestBoard() {
@@ -666,18 +680,77 @@ void Table::escape(SeatId seat) {
     afterBoard();
 }
 
+// Seats that wait
+
+bool Table::peoplePress() const {
+    return !isFriendZone(m_place.zone) && !m_contest && !m_playsOnItsOwn;
+}
+
+void Table::fillLater() {
+    if (keepsPlaying() && hasEmptySeat() && !m_fillDue && !m_contest) m_fillDue = m_now + kFillDelay;
+}
+
+void Table::readyAgain() {
+    if (isRunning() || m_contest) return;
+    for (const SeatId seat : kSeats) {
+        Seat& place = m_seats[seat];
+        if (place.kind == SeatKind::Empty || place.ready) continue;
+        if (place.kind == SeatKind::Person && peoplePress()) continue;
+        place.ready = true;
+        announceReady(seat, place.kind == SeatKind::Person ? place.uin : 0);
+    }
+    startWhenReady();
+    watchReadiness();
+}
+
+void Table::watchReadiness() {
+    // Only a person kept waiting counts: a computer player or a resident waits for nobody.
+    const bool someoneWaits = std::ranges::any_of(m_seats, [](const Seat& seat) {
+        return seat.kind == SeatKind::Person && seat.ready && seat.present;
+    });
+    for (const SeatId seat : kSeats) {
+        const Seat& place = m_seats[seat];
+        const bool keepsWaiting =
+            peoplePress() && !isRunning() && someoneWaits && place.kind == SeatKind::Person && !place.ready;
+        if (!keepsWaiting) {
+            m_readyBy[seat].reset();
+        } else if (!m_readyBy[seat]) {
+            m_readyBy[seat] = m_now + kReadyLimit;
+        }
+    }
+}
+
+void Table::removeUnready(SeatId seat) {
+    const uint32_t uin = m_seats[seat].uin;
+    // Everyone at the table hears it, the one removed too, whose game says why.
+    const TNotifyPlayerRemoved notice{.nSeatID = static_cast<int16_t>(seat),
+                                      .tUserID = m_host.profile(uin).tUserID,
+                                      .iReason = kRemovedNotReady};
+    tellRoom(ROOM_EVENT_REMOVED, seat, kesh::encode(notice), 0);
+    m_seats[seat] = {};
+    fillLater();
+    watchReadiness();
+}
+
 void Table::step(Millis now) {
     for (int fired = 0; fired < kMostTimersPerStep; ++fired) {
         std::optional<Millis>* next = nullptr;
-        for (std::optional<Millis>* due : {&m_fillDue, &m_dealDue, &m_turnDue}) {
-            if (*due && **due <= now && (!next || **due < **next)) next = due;
-        }
+        const auto consider = [&](std::optional<Millis>& due) {
+            if (due && *due <= now && (!next || *due < **next)) next = &due;
+        };
+        for (std::optional<Millis>* due : {&m_fillDue, &m_dealDue, &m_turnDue, &m_readyAgainDue})
+            consider(*due);
+        for (std::optional<Millis>& due : m_readyBy) consider(due);
         if (!next) break;
         m_now = **next;
         next->reset();
         if (next == &m_fillDue) fillWithComputers();
         if (next == &m_dealDue) deal();
         if (next == &m_turnDue) onTurnDue();
+        if (next == &m_readyAgainDue) readyAgain();
+        for (const SeatId seat : kSeats) {
+            if (next == &m_readyBy[seat]) removeUnready(seat);
+        }
     }
     m_now = now;
 }

@@ -76,6 +76,12 @@ public:
     static constexpr Millis kResultDelay{2'000};
     /// Between boards at tables where nobody presses ready: friends' tables and the residents' own.
     static constexpr Millis kNextBoardDelay{8'000};
+    /// After a board everyone is unready, as the game shows; then those who do not press (computer players,
+    /// residents, and people where nobody presses) are ready again after this long, and the table hears it.
+    static constexpr Millis kReadyAgainDelay{2'000};
+    /// How long a person may stay unready, between boards at a table where people press 开始, while another
+    /// person there is ready and waits for them. Then the table removes them, and a computer player comes.
+    static constexpr Millis kReadyLimit{30'000};
     /// At a contest table, from the seating to the first deal, while the game shows that the contest begins.
     static constexpr Millis kContestFirstDeal{3'000};
 
@@ -88,6 +94,8 @@ public:
     /// What leaving in the middle of a board costs, and what it gives each person who stays.
     static constexpr int kEscapePenalty = 30;
     static constexpr int kEscapeCompensation = 10;
+    /// The reason of the removal of a person who stayed unready too long, as the game tells it.
+    static constexpr int32_t kRemovedNotReady = 0;
     /// Viewer seat numbers start here.
     static constexpr int kFirstViewerSeat = 100;
     static constexpr std::size_t kMostViewers = 20;
@@ -190,6 +198,7 @@ private:
     void tellRoom(TarenPlayProto::E_ROOM_EVENT type, int seat, const kesh::Bytes& payload, uint32_t except);
     void announceSeated(SeatId seat, uint32_t except);
     void announceLeft(int seat, uint32_t uin);
+    void announceReady(SeatId seat, uint32_t except);
     void sendReplay(uint32_t uin, SeatId seat);
     void sendWatcher(const Viewer& viewer);
     /// The calls, the finished tricks, the contract and the header of the running board.
@@ -217,6 +226,17 @@ private:
     void seatComputer(SeatId seat);
     uint32_t freeComputerUin() const;
 
+    // Seats that wait: to be filled, or for a person to press 开始.
+    /// Whether people here press 开始 before each board; elsewhere they sit ready.
+    bool peoplePress() const;
+    /// A table that goes on playing without people: it fills the seats that they leave.
+    bool keepsPlaying() const { return hasPerson() || m_playsOnItsOwn; }
+    void fillLater();
+    void readyAgain();
+    /// Starts or stops each person's clock for pressing 开始, as the others' readiness now stands.
+    void watchReadiness();
+    void removeUnready(SeatId seat);
+
     TableHost& m_host;
     Place m_place;
     std::string m_password;
@@ -233,6 +253,9 @@ private:
     std::optional<Millis> m_fillDue;
     std::optional<Millis> m_dealDue;
     std::optional<Millis> m_turnDue;
+    std::optional<Millis> m_readyAgainDue;
+    /// By seat: when a person who keeps another waiting is removed.
+    std::array<std::optional<Millis>, kSeatCount> m_readyBy{};
 };
 
 }  // namespace practice

@@ -1,6 +1,7 @@
 // The practice server's tables: quick play with computer players, the checks on every request, viewers,
 // coming back after a lost link, results in the accounts, escapes, chat and the residents.
 
+#include <ranges>
 #include <set>
 
 #include "net/models/GameInfoModel.h"
@@ -60,10 +61,14 @@ protected:
         pass(Table::kFillDelay);
         drain(player);
     }
+    /// Presses 开始; just after a board the computer players take a moment to be ready again.
     void startBoard(TablePlayer& player) {
         player.ready();
-        pass(Millis{250});
-        drain(player);
+        for (Millis passed{0}; passed <= Table::kReadyAgainDelay && player.state != TableState::Auction;
+             passed += Millis{250}) {
+            pass(Millis{250});
+            drain(player);
+        }
         ASSERT_EQ(player.state, TableState::Auction);
     }
 
@@ -90,11 +95,15 @@ TEST_F(ServerTablesTest, OnePlayerGetsThreeComputerPlayersAndPlaysABoardToItsRes
     EXPECT_EQ(seated.vecPlayerInfos[0].tUserID.uUin, client.uin);
     EXPECT_EQ(seated.vecPlayerInfos[0].nSeatID, me.seat);
 
-    // The three others came together, each a computer player with one of the app's pictures.
-    ASSERT_EQ(me.roomEvents.size(), 3u);
+    // The three others came together, each a computer player with one of the app's pictures, and each
+    // ready at once.
+    ASSERT_EQ(me.roomEvents.size(), 6u);
     std::set<int> seats{me.seat};
-    for (const TRoomEvent& event : me.roomEvents) {
+    for (std::size_t i = 0; i < me.roomEvents.size(); i += 2) {
+        const TRoomEvent& event = me.roomEvents[i];
         EXPECT_EQ(event.nEventType, ROOM_EVENT_JOINED);
+        EXPECT_EQ(me.roomEvents[i + 1].nEventType, ROOM_EVENT_READY);
+        EXPECT_EQ(me.roomEvents[i + 1].nSeatID, event.nSeatID);
         const TPlayerInfo computer = kesh::decode<TNotifyPlayerAdd>(event.vecPayload).stPlayerInfo;
         EXPECT_LE(computer.tUserID.uUin, 9u);
         EXPECT_TRUE(computer.sHeadUrl.starts_with("headicon_")) << computer.sHeadUrl;
@@ -396,6 +405,17 @@ TEST_F(ServerTablesTest, ABoardChangesThePointsAndCountsOfTheAccountForGood) {
     EXPECT_EQ(is.iWinCount + is.iLoseCount + is.iEqualCount, 1);
     EXPECT_EQ(is.iWinCount, points > 0 ? 1 : 0);
     EXPECT_EQ(is.iLoseCount, points < 0 ? 1 : 0);
+    // The player's own table hears the new record too, as the others do.
+    drain(me);
+    const auto own = std::ranges::find_if(me.roomEvents | std::views::reverse, [&](const TRoomEvent& event) {
+        return event.nEventType == ROOM_EVENT_JOINED &&
+               kesh::decode<TNotifyPlayerAdd>(event.vecPayload).stPlayerInfo.tUserID.uUin == client.uin;
+    });
+    ASSERT_NE(own, std::ranges::rend(me.roomEvents)) << "the player never heard their own record";
+    const TPlayerInfo heard = kesh::decode<TNotifyPlayerAdd>(own->vecPayload).stPlayerInfo;
+    EXPECT_EQ(heard.nSeatID, me.seat);
+    EXPECT_EQ(std::tuple(heard.lPoints, heard.iWinCount, heard.iLoseCount, heard.iEqualCount),
+              std::tuple(is.lPoints, is.iWinCount, is.iLoseCount, is.iEqualCount));
 
     // Saved: a new server on the same folder has them.
     const uint32_t uin = client.uin;
@@ -443,9 +463,12 @@ TEST_F(ServerTablesTest, TwoPeopleSitTogetherAndOneWhoLeavesInTheAuctionEscapes)
     EXPECT_EQ(escapes[0].seat, second.seat);
     EXPECT_EQ(escapes[0].points, Table::kEscapeCompensation);
     // A computer player took the seat; the board ended, and the next waits for the one who stayed.
-    EXPECT_EQ(first.roomEvents.back().nEventType, ROOM_EVENT_JOINED);
-    EXPECT_LE(kesh::decode<TNotifyPlayerAdd>(first.roomEvents.back().vecPayload).stPlayerInfo.tUserID.uUin,
-              9u);
+    const auto taken =
+        std::ranges::find_if(first.roomEvents | std::views::reverse, [&](const TRoomEvent& event) {
+            return event.nEventType == ROOM_EVENT_JOINED && event.nSeatID == second.seat;
+        });
+    ASSERT_NE(taken, std::ranges::rend(first.roomEvents));
+    EXPECT_LE(kesh::decode<TNotifyPlayerAdd>(taken->vecPayload).stPlayerInfo.tUserID.uUin, 9u);
     EXPECT_EQ(server->tables().whereIs(firstLink.uin).eGameState, GameState::GAME_STATE_WAITING);
     EXPECT_EQ(server->tables().whereIs(secondLink.uin).eGameState, GameState::GAME_STATE_NONE);
     EXPECT_EQ(profileOf(firstLink, firstLink.uin).lPoints, firstWas.lPoints + Table::kEscapeCompensation);
@@ -569,6 +592,138 @@ TEST_F(ServerTablesTest, ResidentsWaitPlayAndWatchAndAFollowerJoinsThem) {
     viewer.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, 0, 9, 49);
     drain(viewer);
     EXPECT_EQ(viewer.sitDownAnswers.back().iResultID, SVR_RESULT_GAME_DISSOLVED);
+}
+
+TEST_F(ServerTablesTest, AfterABoardTheComputerPlayersAreReadyAgainAndANewcomerIsToldTheSame) {
+    RawClient client(server->port());
+    TablePlayer me(client);
+    sitAlone(client, me, 1);
+    startBoard(me);
+    ASSERT_TRUE(playUntil({&me}, [&] { return me.result.has_value(); }));
+    // The game takes everyone for unready at the result; each computer player says that it is ready again.
+    const std::size_t atResult = me.roomEvents.size();
+    pass(Table::kReadyAgainDelay);
+    drain(me);
+    std::set<int> readyAgain;
+    for (std::size_t i = atResult; i < me.roomEvents.size(); ++i) {
+        if (me.roomEvents[i].nEventType == ROOM_EVENT_READY) readyAgain.insert(me.roomEvents[i].nSeatID);
+    }
+    std::set<int> computers{0, 1, 2, 3};
+    computers.erase(me.seat);
+    EXPECT_EQ(readyAgain, computers);
+
+    // Whoever sits down now is told the same of them; the one who played is not ready until they press.
+    RawClient newcomerLink(server->port());
+    TablePlayer newcomer(newcomerLink);
+    ASSERT_EQ(logIn(newcomerLink, 2).iResultID, SVR_RESULT_OK);
+    newcomer.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
+    drain(newcomer);
+    ASSERT_EQ(newcomer.sitDownAnswers.size(), 1u);
+    ASSERT_EQ(newcomer.table, me.table);
+    for (const TPlayerInfo& player : newcomer.sitDownAnswers[0].vecPlayerInfos) {
+        const bool computer = player.tUserID.uUin <= 9;
+        EXPECT_EQ(player.ePlayerStatus, computer ? PLAYER_STATUS_READY : PLAYER_STATUS_SEATED)
+            << player.sName;
+    }
+}
+
+TEST_F(ServerTablesTest, APersonWhoKeepsAnotherWaitingIsRemovedAndTheOtherIsDealt) {
+    RawClient firstLink(server->port()), secondLink(server->port());
+    TablePlayer first(firstLink), second(secondLink);
+    sitAlone(firstLink, first, 1);
+    ASSERT_EQ(logIn(secondLink, 2).iResultID, SVR_RESULT_OK);
+    second.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
+    drain(second);
+    ASSERT_EQ(second.table, first.table);
+    const auto removals = [](const TablePlayer& player) {
+        std::vector<TNotifyPlayerRemoved> found;
+        for (const TRoomEvent& event : player.roomEvents) {
+            if (event.nEventType == ROOM_EVENT_REMOVED)
+                found.push_back(kesh::decode<TNotifyPlayerRemoved>(event.vecPayload));
+        }
+        return found;
+    };
+
+    // While nobody is ready, nobody waits, and nobody is removed.
+    pass(Table::kReadyLimit * 2);
+    drain(first);
+    drain(second);
+    EXPECT_TRUE(removals(first).empty());
+    EXPECT_TRUE(removals(second).empty());
+
+    // Once the first is ready, the second has the time given, and not a moment more.
+    first.ready();
+    pass(Table::kReadyLimit - Millis{500});
+    drain(second);
+    EXPECT_TRUE(removals(second).empty());
+    EXPECT_EQ(server->tables().whereIs(secondLink.uin).eGameState, GameState::GAME_STATE_WAITING);
+    pass(Millis{750});
+    drain(first);
+    drain(second);
+    for (const TablePlayer* told : {&first, &second}) {
+        const std::vector<TNotifyPlayerRemoved> removed = removals(*told);
+        ASSERT_EQ(removed.size(), 1u);
+        EXPECT_EQ(removed[0].nSeatID, second.seat);
+        EXPECT_EQ(removed[0].tUserID.uUin, secondLink.uin);
+        EXPECT_EQ(removed[0].iReason, Table::kRemovedNotReady);
+    }
+    EXPECT_EQ(server->tables().whereIs(secondLink.uin).eGameState, GameState::GAME_STATE_NONE);
+    EXPECT_FALSE(second.state == TableState::Auction);
+
+    // A computer player takes the seat, and the one who was ready is dealt.
+    pass(Table::kFillDelay + Millis{250});
+    drain(first);
+    EXPECT_EQ(first.state, TableState::Auction);
+    EXPECT_EQ(first.hand.size(), 13u);
+}
+
+TEST_F(ServerTablesTest, AResidentsTablePlaysOnWhenAPersonWhoSatThereBetweenBoardsLeaves) {
+    pass(Millis{250});
+    const uint32_t resident =
+        std::ranges::find(practice::kResidents, Resident::Activity::Playing, &Resident::activity)->uin;
+    const Table* played = server->tables().tableOf(resident);
+    ASSERT_NE(played, nullptr);
+    const auto betweenBoards = [&] {
+        for (int i = 0; i < 2000 && played->isRunning(); ++i) pass(Millis{250});
+        return !played->isRunning();
+    };
+
+    // A follower who comes between boards takes a computer player's seat, ready: nobody presses here.
+    RawClient link(server->port());
+    TablePlayer follower(link);
+    ASSERT_EQ(logIn(link, 1).iResultID, SVR_RESULT_OK);
+    ASSERT_TRUE(betweenBoards());
+    follower.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
+    drain(follower);
+    ASSERT_EQ(follower.sitDownAnswers.size(), 1u);
+    ASSERT_LT(follower.seat, kSeatCount);
+    const auto& seated = follower.sitDownAnswers[0].vecPlayerInfos;
+    const auto mine =
+        std::ranges::find(seated, link.uin, [](const TPlayerInfo& p) { return p.tUserID.uUin; });
+    ASSERT_NE(mine, seated.end());
+    EXPECT_EQ(mine->ePlayerStatus, PLAYER_STATUS_READY);
+    ASSERT_TRUE(playUntil(
+        {&follower}, [&] { return follower.state == TableState::Auction; }, Millis{30'000}))
+        << "the table deals with the follower there, though nobody pressed";
+
+    // They play the board, and leave before the next one.
+    ASSERT_TRUE(playUntil({&follower}, [&] { return follower.result.has_value(); }));
+    follower.standUp();
+    drain(follower);
+    pass(Table::kNextBoardDelay + Table::kFillDelay + Millis{500});
+    EXPECT_TRUE(played->isRunning()) << "the residents play on";
+    EXPECT_FALSE(played->seatOf(link.uin));
+    EXPECT_EQ(server->tables().whereIs(resident).eGameState, GameState::GAME_STATE_PLAYING);
+
+    // Another follower finds it playing and watches the next deal.
+    RawClient second(server->port());
+    TablePlayer friendOf(second);
+    ASSERT_EQ(logIn(second, 2).iResultID, SVR_RESULT_OK);
+    friendOf.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
+    drain(friendOf);
+    ASSERT_EQ(friendOf.sitDownAnswers.size(), 1u);
+    EXPECT_GE(friendOf.seat, Table::kFirstViewerSeat);
+    ASSERT_TRUE(playUntil({&friendOf}, [&] { return !friendOf.all<SendCardsMsg>().empty(); }));
 }
 
 TEST_F(ServerTablesTest, AFriendsTableTakesItsPasswordAndTheGamesOwnSessionSitsThere) {
