@@ -10,7 +10,9 @@
 #include "journeys/TablePlayer.h"
 #include "net/models/PlayerInfoModel.h"
 #include "net/proto/FriendsProto.h"
+#include "net/proto/TableProto.h"
 #include "server/RawClient.h"
+#include "server/Residents.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -236,6 +238,51 @@ TEST_F(SocialJourney, AnInvitationFromAFriendsTableIsSharedThoughTheSeatsFillMea
     content << in.rdbuf();
     const std::string expected = std::to_string(PlayerInfoModel::Get()->getMyInfo().tUserID.uUin) + "-";
     EXPECT_THAT(content.str(), testing::ContainsRegex("ext: " + expected + "[0-9]+-1-[0-9]+-[a-z]*-[0-9]+"));
+}
+
+/// A friend who plays at a table of computer players, where someone sat for a board and left before the next:
+/// the table plays on, and whoever follows the friend there sees it deal without pressing anything.
+TEST_F(SocialJourney, AFriendsTableThatSomeoneLeftBetweenBoardsPlaysOnForTheNextFollower) {
+    const practice::Resident& resident = *std::ranges::find(
+        practice::kResidents, practice::Resident::Activity::Playing, &practice::Resident::activity);
+    const std::unique_ptr<RawClient> passer = loggedIn(2);
+    const practice::Table* played = game.server()->tables().tableOf(resident.uin);
+    ASSERT_NE(played, nullptr);
+    ASSERT_TRUE(player.waitUntil([&] { return !played->isRunning(); }, 300)) << "a board ends";
+    passer->request(SVRCMD_SIT_DOWN,
+                    TarenZoneProto::TRequestSitDown{.nAreaID = ZONE_ONLINE,
+                                                    .nMode = TarenZoneProto::SIT_MODE_JOIN,
+                                                    .stFriendTableInfo = {.uUin = resident.uin}});
+    ASSERT_TRUE(answered(*passer, SVRCMD_SIT_DOWN));
+    ASSERT_TRUE(played->seatOf(passer->uin)) << "the passer sits in a computer player's seat";
+    passer->request(SVRCMD_STAND_UP, TarenZoneProto::TRequestStandUp{});
+    ASSERT_TRUE(player.waitUntil([&] { return !played->seatOf(passer->uin); }, 5)) << "and leaves";
+
+    ASSERT_TRUE(player.comesToLobby());
+    ASSERT_TRUE(friendsHaveCome());
+    game.wait(1.5);
+    // The friend's row, and its button: 观看 while the table plays, 加入 between boards.
+    std::optional<SeenNode> name, button;
+    for (const SeenNode& node : game.nodes()) {
+        if (node.name == "Label_nick" && node.text && std::string(resident.name).starts_with(*node.text))
+            name = node;
+    }
+    ASSERT_TRUE(name) << resident.name << " is listed";
+    for (const SeenNode& node : game.nodes()) {
+        const bool inRow =
+            node.box.y <= name->box.y + name->box.height && node.box.y + node.box.height >= name->box.y;
+        if ((node.name == "Button_look" || node.name == "Button_follow") && inRow) button = node;
+    }
+    ASSERT_TRUE(button) << "the row offers to watch or join";
+    game.tap(button->box.centre());
+    ASSERT_TRUE(player.waitUntil([&] { return game.sceneName() == "SingleGameScene"; }, 10));
+    EXPECT_TRUE(player.waitUntil(
+        [&] {
+            return std::ranges::any_of(game.nodes(),
+                                       [](const SeenNode& node) { return node.card.has_value(); });
+        },
+        120))
+        << "the table deals, with nobody pressing 开始";
 }
 
 }  // namespace

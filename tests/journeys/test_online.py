@@ -329,6 +329,56 @@ class Leaving(OnlineCase):
         stays.until(lambda screen: screen.has("Button_close") or screen.has("Button_begin"), 90, doing=alone.act)
 
 
+def ready_names(screen):
+    """The names beside which the table shows a ready mark."""
+    return sorted(screen.text(f"Label_nick{view}") for view in range(4) if screen.has(f"ImageView_Ready{view}"))
+
+
+class Readiness(OnlineCase):
+    def test_one_who_never_presses_begin_is_removed_and_the_other_is_dealt(self):
+        idle, keen = self.game(1), self.game(2)
+        self.quick_play(idle, keen)
+        keen.tap("Button_begin")
+        notice = idle.until(lambda screen: screen.shows_text("长时间未准备，您已被踢出！"), 60)
+        self.assertFalse(notice.faces(), "the one removed was dealt")
+        # A computer player takes the seat, and the one who pressed is dealt.
+        keen.until(lambda screen: len(screen.cards(top=False)) == 13, 60)
+        self.assertNotIn("牌友1", names(keen.tree()))
+        idle.tap("comm_btn1")
+        idle.until(lambda screen: screen.scene == "StartScene", 60)
+
+    def test_after_a_board_the_marks_agree_and_the_own_figures_are_new(self):
+        played, newcomer = self.game(1), self.game(2)
+        self.quick_play(played)
+        computers = sorted(names(played.tree())[1:])
+        played.until(lambda screen: ready_names(screen) == computers, 10)
+        played.tap("Button_begin")
+        self.play_to_result([Bridge(played, OPENING)])
+        played.tap("Button_close")
+        # The computer players are ready again, on this screen as on the screen of one who sits down now.
+        played.until(lambda screen: ready_names(screen) == computers and not screen.faces(), 30)
+        newcomer.to_lobby()
+        newcomer.tap("Button_begin")
+        newcomer.until(seated)
+        played.until(lambda screen: "牌友2" in names(screen))
+        seen = {tuple(ready_names(game.tree())) for game in (played, newcomer)}
+        self.assertEqual(len(seen), 1, f"the two screens disagree on who is ready: {seen}")
+        self.assertNotIn("牌友1", seen.pop(), "the one who played is not ready until they press")
+
+        # One's own profile at the table counts the board, as the newcomer's view of it does.
+        figures = {}
+        for game, view in ((played, 0), (newcomer, view_of_name(newcomer.tree(), "牌友1"))):
+            game.tap(f"Button_User{view}")
+            profile = game.until(lambda screen: screen.text("Label_paijuNum"), 10)
+            figures[game.player] = (profile.text("Label_paijuNum"), profile.text("Label_scoreNum"))
+        self.assertEqual(figures[1][0], "1")
+        self.assertEqual(figures[1], figures[2])
+
+
+def view_of_name(screen, name):
+    return next(view for view in range(4) if screen.text(f"Label_nick{view}") == name)
+
+
 class Watching(OnlineCase):
     def test_a_watcher_joins_in_the_middle_of_a_board(self):
         watcher = self.game(1)
