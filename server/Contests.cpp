@@ -486,8 +486,11 @@ int64_t Contests::wallNow() const {
 
 GameState::TUserGameState Contests::whereIs(uint32_t uin) const {
     const auto signUp = std::ranges::find(m_signUps, uin, &SignUp::uin);
+    // The room of the contest zone is the contest, as at its tables.
     if (signUp != m_signUps.end())
-        return {.eGameState = GameState::GAME_STATE_CONTEST_SIGNUP, .iZoneID = ZONE_CONTEST};
+        return {.eGameState = GameState::GAME_STATE_CONTEST_SIGNUP,
+                .iZoneID = ZONE_CONTEST,
+                .iRoomID = signUp->contestId};
     return m_tables.whereIs(uin);
 }
 

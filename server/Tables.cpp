@@ -221,6 +221,12 @@ Table& Tables::open(ZoneId zone, std::string password) {
         std::make_unique<Table>(static_cast<TableHost&>(*this), place, std::move(password), m_random, m_now));
 }
 
+Table& Tables::openContestTable(int room) {
+    const Table::Place place{ZONE_CONTEST, room, ++m_contestTablesOpened[room]};
+    return *m_tables.emplace_back(
+        std::make_unique<Table>(static_cast<TableHost&>(*this), place, std::string(), m_random, m_now));
+}
+
 void Tables::leaveAll(uint32_t uin) {
     for (const auto& table : m_tables) table->leave(uin);
 }
@@ -236,7 +242,7 @@ void Tables::closeEmptyTables() {
 Table& Tables::openContest(int contestId, const std::vector<uint32_t>& people) {
     for (const uint32_t uin : people) leaveAll(uin);
     closeEmptyTables();
-    Table& table = open(ZONE_CONTEST, {});
+    Table& table = openContestTable(contestId);
     table.playContest(contestId, false);
     for (std::size_t i = 0; i < people.size() && i < kSeatCount; ++i)
         table.seatPerson(people[i], static_cast<SeatId>(i));
@@ -271,7 +277,7 @@ void Tables::seatResidents() {
     // Those in a contest play at contest tables of their own, which their friends may watch.
     for (const Resident& resident : kResidents) {
         if (resident.activity != Resident::Activity::ContestPlaying) continue;
-        Table& table = open(ZONE_CONTEST, {});
+        Table& table = openContestTable(0);
         table.playContest(0, true);
         table.seatResident(resident.uin);
         table.startContest();

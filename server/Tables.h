@@ -25,8 +25,10 @@ namespace practice {
 /// who finds no seat there watches. A player whose link is lost in a board is played for, and finds the
 /// board again after logging in.
 ///
-/// Contest tables (zone 2) are opened by `Contests` with the people whom a round seats; the residents who
-/// play in a contest have tables of their own, which play round after round and can be watched.
+/// Contest tables (zone 2) are opened by `Contests` with the people whom a round seats, in the room numbered
+/// by their contest, so that whoever comes back to one learns from where they are which contest it is; the
+/// residents who play in a contest have tables of their own in room 0, which play round after round and can
+/// be watched.
 class Tables : public Whereabouts, private TableHost {
 public:
     /// Tables in a room.
@@ -74,6 +76,8 @@ private:
     /// A table of the zone, other than `other`, where a person waits between boards and a seat can be had.
     Table* findQuickTable(ZoneId zone, const Table* other);
     Table& open(ZoneId zone, std::string password);
+    /// A table of a contest's room: its contest's id, or 0 for the residents' own.
+    Table& openContestTable(int room);
     /// Takes the player away from every table; those where no person or resident is left close.
     void leaveAll(uint32_t uin);
     void closeEmptyTables();
@@ -92,7 +96,8 @@ private:
     std::mt19937 m_engine;
     RandomSource m_random;
     std::vector<std::unique_ptr<Table>> m_tables;
-    std::map<ZoneId, int> m_opened;  ///< tables ever opened, by zone, which numbers them
+    std::map<ZoneId, int> m_opened;            ///< tables ever opened, by zone, which numbers them
+    std::map<int, int> m_contestTablesOpened;  ///< the same for the contest tables, by room
     Millis m_now{0};
     bool m_started = false;
 };

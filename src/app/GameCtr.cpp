@@ -61,11 +61,14 @@ void fillRoutes() {
         if (table) table->setContestId(contestId);
         Director::getInstance().replaceScene(table);
     };
-    routes.resumeContestTable = [] {
+    routes.resumeContestTable = [](int contestId) -> Scene* {
         BaseGame::zoneID = ZONE_CONTEST;
         MatchGameScene* table = MatchGameScene::create();
-        if (table) table->setCurGameState(ZONE_CONTEST);
+        if (!table) return nullptr;
+        table->setCurGameState(ZONE_CONTEST);
+        table->learnContest(contestId);
         Director::getInstance().replaceScene(table);
+        return table;
     };
     routes.openJoinedTable = [](ZoneId zone, bool isSeated) {
         BaseGame::zoneID = zone;

@@ -10,6 +10,9 @@
 #include "rules/ZoneId.h"
 
 class BaseScene;
+namespace engine {
+class Scene;
+}
 
 /// What the share pop-up shows of a board.
 struct BoardShare {
@@ -40,13 +43,17 @@ struct Routes {
     std::function<void()> openLobby = [] {};
     /// Makes the zone the current one, and opens the kind of table that serves it.
     std::function<void(ZoneId)> openTable = [](ZoneId) {};
-    /// The contest centre. A contest id, not -1, is the contest just played: the centre opens its detail
-    /// again, and signs the player up for its next round when the contest model says so.
+    /// The contest centre. A contest id, not -1, is the contest just played, or the one that the player is
+    /// signed up for: the centre opens its detail, and signs the player up for its next round when the
+    /// contest model says so.
     std::function<void(int contestId)> openContestCentre = [](int) {};
     /// The table of a contest that has just begun, at which the server seats the player.
     std::function<void(int contestId)> openContestTable = [](int) {};
-    /// The contest table of a contest that the player was away from; it asks the server for the board.
-    std::function<void()> resumeContestTable = [] {};
+    /// The contest table of a contest that the player was away from, -1 when it is not known; it asks the
+    /// server for the board. Returns the table, on which a notice may be laid.
+    std::function<engine::Scene*(int contestId)> resumeContestTable = [](int) -> engine::Scene* {
+        return nullptr;
+    };
     /// The table of a friend that the lobby has joined, as a player or as a viewer. The sit-down answer is in
     /// the table model already, and the server sends the table's state of itself, so the table asks for
     /// nothing.

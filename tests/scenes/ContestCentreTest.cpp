@@ -43,7 +43,10 @@ protected:
     ContestCentre() {
         Routes& routes = Routes::get();
         routes.openContestTable = [this](int id) { wentTo = "contest table " + std::to_string(id); };
-        routes.resumeContestTable = [this] { wentTo = "contest table again"; };
+        routes.resumeContestTable = [this](int id) -> engine::Scene* {
+            wentTo = "contest table again " + std::to_string(id);
+            return nullptr;
+        };
         routes.openContestMail = [this](BaseScene&, const std::string&, const std::string&, uint32_t uin,
                                         const std::string&) { wentTo = "mail " + std::to_string(uin); };
         // A picture that is in the cache already shows at once.
@@ -178,6 +181,41 @@ TEST_F(ContestCentre, TheNextRoundSignsUpAsSoonAsTheDetailComesUnlessItSaysSo) {
     EXPECT_FALSE(widget("ImageView_signResult"));
 }
 
+TEST_F(ContestCentre, ANextRoundWithoutAKnownContestGoesOnInTheRunningOneAndARefusedDetailClaimsNothing) {
+    MatchInfoModel::Get()->signsUpForNextRound = true;
+    openCentre(-1);
+    list({contest(1, CONTEST_STATUS_OVER), contest(2, CONTEST_STATUS_RUNNING)});
+    ASSERT_TRUE(notice());
+    EXPECT_EQ(kesh::decode<TRequestContest>(awaitRequest(SVRCMD_CONTEST_DETAIL)).iContestID, 2);
+
+    // A refused detail carries only defaults, which would say "signed up".
+    MatchInfoModel::Get()->setContestList(TResponseGetContestDetail{.iResultID = 4003});
+    deliver();
+    EXPECT_TRUE(reads("比赛不存在"));
+    EXPECT_FALSE(reads("您已经报名") || notice()->isSigned() || offers("btn_signup_cancle"));
+    MsgSDK::Get()->requestMatchList();
+    for (;;) {
+        const auto cmd = server.awaitPackage().stMsg.stHead.iCmd;
+        ASSERT_NE(cmd, SVRCMD_SIGNUP) << "nobody signs up for a contest that the server does not know";
+        if (cmd == SVRCMD_CONTEST_LIST) break;
+    }
+
+    // A sign-up that the server holds opens the contest's detail, which shows it, without signing up again.
+    openCentre(2);
+    list({contest(2, CONTEST_STATUS_RUNNING)});
+    ASSERT_TRUE(notice());
+    EXPECT_FALSE(notice()->getClickedNextSign());
+    EXPECT_EQ(kesh::decode<TRequestContest>(awaitRequest(SVRCMD_CONTEST_DETAIL)).iContestID, 2);
+    detail({.bSignedUp = true});
+    EXPECT_TRUE(notice()->isSigned());
+    EXPECT_TRUE(offers("Button_quXiao"));
+
+    // Without the panel, the contest's start seats the player all the same.
+    openCentre();
+    post(MSG_CONTEST_BEGIN);
+    EXPECT_EQ(wentTo, "contest table -1");
+}
+
 TEST_F(ContestCentre, OnlyAnAcceptedLoginIsAReconnection) {
     openCentre();
     post(MSG_NETWORK_LOST);
@@ -200,18 +238,20 @@ TEST_F(ContestCentre, ALoginThatAnnouncesAGameTakesThePlayerThereOrLetsItGo) {
         ZoneId zone;
         const char* wentTo;
         bool isDissolved;
+        int room = 0;  // in the contest zone, the contest
     };
     const Case cases[] = {
         {GameState::GAME_STATE_CONTEST_SIGNUP, ZONE_CONTEST, "", false},
-        {GameState::GAME_STATE_CONTEST_PLAYING, ZONE_CONTEST, "contest table again", false},
-        {GameState::GAME_STATE_PLAYING, ZONE_CONTEST, "contest table again", false},
+        {GameState::GAME_STATE_CONTEST_PLAYING, ZONE_CONTEST, "contest table again 2", false, 2},
+        {GameState::GAME_STATE_CONTEST_PLAYING, ZONE_CONTEST, "contest table again -1", false},
+        {GameState::GAME_STATE_PLAYING, ZONE_CONTEST, "contest table again 3", false, 3},
         {GameState::GAME_STATE_WATCHING, ZONE_ONLINE, "", true},
         {GameState::GAME_STATE_WAITING, ZONE_ONLINE, "", true},
     };
     for (const Case& each : cases) {
         wentTo.clear();
         openCentre();
-        LoginModel::Get()->setGameReplay({.iZoneID = each.zone}, each.state);
+        LoginModel::Get()->setGameReplay({.iZoneID = each.zone, .iReplayInfo2 = each.room}, each.state);
         post(MSG_SERVER_LOGIN_RESULT, SVR_RESULT_OK);
         EXPECT_EQ(wentTo, each.wentTo) << each.state;
         EXPECT_EQ(reads("牌局已解散"), each.isDissolved) << each.state;

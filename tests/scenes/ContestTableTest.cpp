@@ -7,6 +7,8 @@
 #include "scenes/common/EmailPopScene.h"
 #include "scenes/table/LeiJiDeFenScene.h"
 #include "scenes/table/MatchGameScene.h"
+#include "scenes/table/TableLayers.h"
+#include "ui/DialogNewScene.h"
 
 namespace {
 
@@ -169,8 +171,9 @@ TEST_F(ContestTable, APassedOutBoardHasARowOfItsOwnAndTheNextIsAwaitedAtOnce) {
     pressBack();
     scoreList().clearInfo();
     endBoard("1N P P P", 90);
-    EXPECT_THAT(row(0).front(), "1.");
-    EXPECT_TRUE(rowShows(0, "dingYueNum", "hei2_1.png") && rowShows(0, "dingYueHuaSe", "dingyue2_5.png"));
+    // Emptied, the list numbers each row by its board all the same.
+    EXPECT_THAT(row(1).front(), "2.");
+    EXPECT_TRUE(rowShows(1, "dingYueNum", "hei2_1.png") && rowShows(1, "dingYueHuaSe", "dingyue2_5.png"));
 }
 
 TEST_F(ContestTable, TheScoreListOpensFromItsButtonAndCloses) {
@@ -294,6 +297,37 @@ TEST_F(ContestTable, GoingOnSignsUpForTheNextRoundOfTheSameContest) {
     openContest(true);
     table().notifyEvent(nullptr, EmailPopScene::kEventNextRound, 0);
     EXPECT_EQ(wentTo, "centre -1") << "a resumed table does not know its contest";
+}
+
+TEST_F(ContestTable, ATableThatCameBackLearnsItsContestAndNumbersEachRowByItsBoard) {
+    openContest(true);
+    const auto* notice = dynamic_cast<DialogNewScene*>(table().getChildByTag(4096));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getZOrder(), LAYER_TOAST) << "over the bidding box and the panels";
+
+    // The server gives the seat back; the room of a contest table is its contest.
+    TarenZoneProto::TResponseSitDown seated = fullTable();
+    seated.nAreaID = ZONE_CONTEST;
+    seated.nRoomID = 5;
+    answer(SVRCMD_SIT_DOWN, seated);
+    say(ReplayMsg{.state = TableState::Idle, .contestBoardNumber = 5});
+    endBoard("1N P P P", 90);
+    EXPECT_TRUE(reads("6/16"));
+    ASSERT_EQ(scoreList().rowCount(), 6);
+    for (int earlier = 0; earlier < 5; ++earlier) {
+        EXPECT_THAT(row(earlier), testing::ElementsAre(std::to_string(earlier + 1) + ".", "断线期间已完成"));
+    }
+    EXPECT_EQ(row(5).front(), "6.");
+    EXPECT_TRUE(rowShows(5, "dingYueNum", "hei2_1.png"));
+    runFor(6.5);
+    deal();
+    bid("P P P");
+    say(PassedOutMsg{});
+    EXPECT_EQ(row(6).front(), "7.") << "a passed-out board keeps its number too";
+
+    contestEnds();
+    press("Button_next");
+    EXPECT_EQ(wentTo, "centre 5");
 }
 
 TEST_F(ContestTable, AWatcherSeesThePanelsButCannotGoOnFromThem) {

@@ -16,7 +16,10 @@ protected:
         Routes& routes = Routes::get();
         routes.openTable = [this](ZoneId zone) { went("table " + std::to_string(zone)); };
         routes.openContestCentre = [this](int) { went("contests"); };
-        routes.resumeContestTable = [this] { went("contest table"); };
+        routes.resumeContestTable = [this](int) -> engine::Scene* {
+            went("contest table");
+            return nullptr;
+        };
         routes.openSettings = [this](BaseScene&, bool) { went("settings"); };
         routes.openHelp = [this](BaseScene&) { went("help"); };
         routes.openSavedDeals = [this](BaseScene&, bool again) {

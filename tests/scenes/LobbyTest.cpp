@@ -115,8 +115,11 @@ TEST_F(LobbySession, AnUnfinishedGameIsTakenUpOrLetGo) {
         {GameState::GAME_STATE_WATCHING, ZONE_CONTEST, 77, "", false},
         {GameState::GAME_STATE_WATCHING, ZONE_ONLINE, 0, "", true},
         {GameState::GAME_STATE_WAITING, ZONE_ONLINE, 0, "", true},
-        {GameState::GAME_STATE_CONTEST_SIGNUP, ZONE_CONTEST, 77, "", true},
+        // The server holds the sign-up, and seats the player when the contest begins.
+        {GameState::GAME_STATE_CONTEST_SIGNUP, ZONE_CONTEST, 77, "contests", false},
         {GameState::GAME_STATE_PLAYING, ZONE_CONTEST, 0, "contest table", false},
+        // It plays on for a player who is away from a contest table.
+        {GameState::GAME_STATE_CONTEST_PLAYING, ZONE_CONTEST, 0, "contest table", false},
         {GameState::GAME_STATE_PLAYING, ZONE_FRIEND_10, 0, "table", false},
         {GameState::GAME_STATE_WATCHING, ZONE_FRIEND_20, 77, "table", false},
     };

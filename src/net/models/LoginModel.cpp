@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/io/SettingsStore.h"
+#include "rules/ZoneId.h"
 
 using engine::SettingsStore;
 
@@ -11,6 +12,12 @@ namespace {
 constexpr const char* kLoginCountKey = "logincount";
 
 }  // namespace
+
+int LoginModel::replayContestId() const {
+    const bool named = m_gameState != GameState::GAME_STATE_NONE && m_gameReplay.iZoneID == ZONE_CONTEST &&
+                       m_gameReplay.iReplayInfo2 > 0;
+    return named ? m_gameReplay.iReplayInfo2 : -1;
+}
 
 void LoginModel::setGameReplay(const TarenZoneProto::TNotifyGameReplay& replay,
                                GameState::E_GAME_STATE state) {

@@ -41,6 +41,9 @@ public:
     GameState::E_GAME_STATE getGameState() const { return m_gameState; }
     void setGameReplay(const TarenZoneProto::TNotifyGameReplay& replay, GameState::E_GAME_STATE state);
     void clearGameReplay() { setGameReplay({}, GameState::GAME_STATE_NONE); }
+    /// The contest of an unfinished game in the contest zone, or of a sign-up that the server holds: the
+    /// room of that zone is the contest. -1 when the notice names none.
+    int replayContestId() const;
 
     /// The failed attempts since the last login, read anew from the settings store.
     int getLoginCount();

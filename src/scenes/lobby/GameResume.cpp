@@ -15,8 +15,11 @@ bool isFollowing() {
     return followed != 0 && followed != GameInfoModel::kNoUin;
 }
 
-void openTable(ZoneId zone) {
-    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable();
+void openTable(ZoneId zone, int contestId) {
+    if (zone == ZONE_CONTEST) {
+        Routes::get().resumeContestTable(contestId);
+        return;
+    }
     auto* table = SingleGameScene::create();
     if (!table) return;
     table->setCurGameState(zone);

@@ -8,8 +8,9 @@ namespace resume {
 
 /// Whether the player came to the table that they were at by following a friend.
 bool isFollowing();
-/// Opens the table of a game that was left unfinished; the table asks the server for it.
-void openTable(ZoneId zone);
+/// Opens the table of a game that was left unfinished; the table asks the server for it. A contest's table
+/// is told its contest, when the login named it.
+void openTable(ZoneId zone, int contestId = -1);
 /// Looks on again at the table of the friend whom the player follows.
 void watchAgain(ZoneId zone);
 

@@ -9,6 +9,7 @@
 #include "net/proto/SvrCmdId.h"
 #include "net/session/MsgSDK.h"
 #include "net/update/CUpdateGameHelper.h"
+#include "scenes/lobby/MatchCenterScene.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/Loading.h"
@@ -44,10 +45,7 @@ Scene* replaceBy(Scene* scene) {
 
 /// The table of a game that was left unfinished; it asks the server for the game itself.
 Scene* resumeTable(ZoneId zone) {
-    if (zone == ZONE_CONTEST) {
-        Routes::get().resumeContestTable();
-        return nullptr;
-    }
+    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable(login().replayContestId());
     SingleGameScene* table = SingleGameScene::create();
     if (table) table->setCurGameState(zone);
     return replaceBy(table);
@@ -76,6 +74,13 @@ LoginScene::NextScene LoginScene::openSceneAfterLogin() {
             return {replaceBy(StartScene::create())};
         case GameState::GAME_STATE_PLAYING: return {resumeTable(zone)};
         case GameState::GAME_STATE_CONTEST_PLAYING: return {resumeTable(zone), false};
+        case GameState::GAME_STATE_CONTEST_SIGNUP: {
+            // The server keeps the sign-up and seats the player when the contest begins: the contest's
+            // detail tells them so, and takes them to the table then.
+            MatchCenterScene* centre = MatchCenterScene::create();
+            if (centre) centre->setContestId(login().replayContestId());
+            return {replaceBy(centre)};
+        }
         default: MsgSDK::Get()->requestLeaveTable(); return {replaceBy(StartScene::create()), false};
     }
 }

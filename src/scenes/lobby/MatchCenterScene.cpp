@@ -1,6 +1,7 @@
 #include "scenes/lobby/MatchCenterScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/widgets/Button.h"
@@ -135,13 +136,30 @@ void MatchCenterScene::showMatch() {
     scheduleOnce(&MatchCenterScene::updateListPosition, kSecondsBeforeScroll);
 
     MatchInfoModel& contests = *MatchInfoModel::Get();
-    if (contests.signsUpForNextRound && !m_contests.empty()) {
-        openNotice(getContestId(), 0);
-        m_pNoticeScene->setClickedNextSign(true);
-        m_pNoticeScene->setMatchId(getContestId());
-        MsgSDK::Get()->requestMatchDetail(getContestId());
-        contests.signsUpForNextRound = false;
+    if ((contests.signsUpForNextRound || m_bOpensDetail) && !m_contests.empty()) {
+        m_bOpensDetail = false;
+        const int contestId = listedOrRunning(getContestId());
+        if (contestId == -1) return;
+        showDetail(contestId, std::exchange(contests.signsUpForNextRound, false));
     }
+}
+
+int MatchCenterScene::listedOrRunning(int contestId) const {
+    const auto listed = std::ranges::find(m_contests, contestId, &TContestBaseInfo::iContestID);
+    if (listed != m_contests.end()) return contestId;
+    // A table that came back without learning its contest goes on in the one that runs.
+    const auto running =
+        std::ranges::find(m_contests, TarenContestProto::CONTEST_STATUS_RUNNING, &TContestBaseInfo::iStatus);
+    return running != m_contests.end() ? running->iContestID : -1;
+}
+
+void MatchCenterScene::showDetail(int contestId, bool signsUp) {
+    const auto listed = std::ranges::find(m_contests, contestId, &TContestBaseInfo::iContestID);
+    m_nContestId = contestId;
+    openNotice(contestId, listed != m_contests.end() ? listed->iStatus : 0);
+    if (!m_pNoticeScene) return;
+    m_pNoticeScene->setClickedNextSign(signsUp);
+    MsgSDK::Get()->requestMatchDetail(contestId);
 }
 
 void MatchCenterScene::addListViewBtnEventListener(Widget* button) {

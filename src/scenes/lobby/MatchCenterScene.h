@@ -31,7 +31,11 @@ public:
     void layoutAfterVisit(engine::EventCustom*) override {}
 
     /// The contest to open next; -1 for none.
-    void setContestId(int contestId) { m_nContestId = contestId; }
+    /// A contest, not -1, whose detail opens as soon as the list has come.
+    void setContestId(int contestId) {
+        m_nContestId = contestId;
+        m_bOpensDetail = contestId != -1;
+    }
     int getContestId() const { return m_nContestId; }
 
     /// Builds the tiles afresh from the stored contest list.
@@ -50,6 +54,10 @@ private:
     void bindWidgets();
     void addListViewBtnEventListener(engine::Widget* button);
     void openNotice(int contestId, int contestState);
+    /// The contest of the list with that id; when there is none, the one that runs; else -1.
+    int listedOrRunning(int contestId) const;
+    /// Opens the detail of the contest and asks for it; `signsUp` signs the player up once it has come.
+    void showDetail(int contestId, bool signsUp);
     void closeNotice();
 
     void checkLogined(int result);
@@ -70,6 +78,7 @@ private:
     float m_fScrollPercent = -1;
     std::vector<TarenContestProto::TContestBaseInfo> m_contests;
     int m_nContestId = -1;
+    bool m_bOpensDetail = false;
 
     engine::ListView* m_pList = nullptr;
     engine::Widget* m_email = nullptr;

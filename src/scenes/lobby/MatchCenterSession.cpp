@@ -24,6 +24,8 @@ int MatchCenterScene::execute(Msg* msg) {
         case MSG_APP_FOREGROUND: relayoutControls(); break;
         case MSG_CONTEST_LIST_UPDATED: showMatch(); break;
         case MSG_CONTEST_RESULT_NOTIFY: pulseContestMail(m_email); break;
+        // The detail panel takes it when it is open; without it, the player is seated all the same.
+        case MSG_CONTEST_BEGIN: leaveFor([] { Routes::get().openContestTable(-1); }); break;
         default: return 0;
     }
     return 1;
@@ -47,6 +49,7 @@ void MatchCenterScene::returnToGame() {
     LoginModel& login = *LoginModel::Get();
     const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
     const GameState::E_GAME_STATE state = login.getGameState();
+    const int contestId = login.replayContestId();
     login.clearGameReplay();
 
     switch (state) {
@@ -54,9 +57,12 @@ void MatchCenterScene::returnToGame() {
             if (resume::isFollowing()) return leaveFor([zone] { resume::watchAgain(zone); });
             break;
         case GameState::GAME_STATE_PLAYING:
-        case GameState::GAME_STATE_CONTEST_PLAYING: return leaveFor([zone] { resume::openTable(zone); });
-        // Signed up for a contest, which this screen shows.
-        case GameState::GAME_STATE_CONTEST_SIGNUP: return;
+        case GameState::GAME_STATE_CONTEST_PLAYING:
+            return leaveFor([zone, contestId] { resume::openTable(zone, contestId); });
+        // Signed up for a contest, which this screen shows; its detail tells the player so.
+        case GameState::GAME_STATE_CONTEST_SIGNUP:
+            if (!m_pNoticeScene && contestId != -1) showDetail(contestId, false);
+            return;
         default: break;
     }
     MsgSDK::Get()->requestLeaveTable();
@@ -70,7 +76,8 @@ void MatchCenterScene::checkGameReplay() {
     if (login.getGameState() == GameState::GAME_STATE_WATCHING && resume::isFollowing()) {
         return leaveFor([zone] { resume::watchAgain(zone); });
     }
-    leaveFor([zone] { resume::openTable(zone); });
+    const int contestId = login.replayContestId();
+    leaveFor([zone, contestId] { resume::openTable(zone, contestId); });
 }
 
 void MatchCenterScene::notifyEvent(BaseScene* from, int event, int result) {

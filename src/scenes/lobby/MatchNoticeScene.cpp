@@ -23,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr int kToastZOrder = 210;
+constexpr int32_t kNoSuchContest = 4003;
 constexpr int kWaitingToastZOrder = 211;
 constexpr int kQuestionZOrder = 100;
 constexpr float kNarrowWidth = 960;
@@ -110,6 +111,11 @@ int MatchNoticeScene::execute(Msg* msg) {
     MatchInfoModel& contests = *MatchInfoModel::Get();
     switch (msg->id) {
         case MSG_CONTEST_DETAIL_UPDATED:
+            // A refused detail is no detail: its fields, the sign-up among them, are only defaults.
+            if (const int32_t result = contests.getDetail().iResultID; result != SVR_RESULT_OK) {
+                if (result == kNoSuchContest) toast("比赛不存在", kToastZOrder);
+                break;
+            }
             m_detail = contests.getDetail().stDetailInfo;
             if (m_pRecordList) m_pRecordList->removeAllChildren();
             if (m_pRankList) m_pRankList->removeAllChildren();
@@ -128,7 +134,7 @@ int MatchNoticeScene::execute(Msg* msg) {
             switch (msg->param) {
                 case 0: showSignUp(false); break;
                 case 4001: toast("您已经报名", kToastZOrder); break;
-                case 4003: toast("比赛不存在", kToastZOrder); break;
+                case kNoSuchContest: toast("比赛不存在", kToastZOrder); break;
                 case 4004: toast("您还在比赛中,不能报名", kToastZOrder); break;
                 default: break;
             }

@@ -31,6 +31,8 @@ int StartScene::execute(Msg* msg) {
             m_friends->onFriendsUpdated();
             break;
         case MSG_CONTEST_RESULT_NOTIFY: pulseContestMail(m_email); break;
+        // A sign-up that the server held through a new start seats the player here as well.
+        case MSG_CONTEST_BEGIN: leaveFor([] { Routes::get().openContestTable(-1); }); break;
         case MSG_FRIENDS_LEVEL_RANK_UPDATED: onRankUpdated(true); break;
         case MSG_FRIENDS_RANK_UPDATED: onRankUpdated(false); break;
         case MSG_AREA_LIST_UPDATED:  // nothing in the lobby shows the areas
@@ -58,6 +60,7 @@ void StartScene::returnToGame() {
     LoginModel& login = *LoginModel::Get();
     const auto zone = static_cast<ZoneId>(login.getGameReplay().iZoneID);
     const GameState::E_GAME_STATE state = login.getGameState();
+    const int contestId = login.replayContestId();
     login.clearGameReplay();
 
     if (state == GameState::GAME_STATE_WATCHING && isFollowing()) {
@@ -69,7 +72,12 @@ void StartScene::returnToGame() {
         }
         return leaveFor([zone] { resume::watchAgain(zone); });
     }
-    if (state == GameState::GAME_STATE_PLAYING) return leaveFor([zone] { resume::openTable(zone); });
+    // The server plays on for a player who is away from a contest table, and keeps a sign-up: the player is
+    // taken back to the one, or shown the other, which leads to the table when the contest begins.
+    if (state == GameState::GAME_STATE_PLAYING || state == GameState::GAME_STATE_CONTEST_PLAYING)
+        return leaveFor([zone, contestId] { resume::openTable(zone, contestId); });
+    if (state == GameState::GAME_STATE_CONTEST_SIGNUP)
+        return leaveFor([contestId] { Routes::get().openContestCentre(contestId); });
 
     MsgSDK::Get()->requestLeaveTable();
     m_pDialog.open(DLG_STYLE_MESSAGE, DLG_EVT_TABLE_DISSOLVED, "牌局已解散");
@@ -84,7 +92,8 @@ void StartScene::checkGameReplay() {
     if (login.getGameState() == GameState::GAME_STATE_WATCHING && isFollowing()) {
         return leaveFor([zone] { resume::watchAgain(zone); });
     }
-    leaveFor([zone] { resume::openTable(zone); });
+    const int contestId = login.replayContestId();
+    leaveFor([zone, contestId] { resume::openTable(zone, contestId); });
 }
 
 void StartScene::checkSitdownState(int result) {

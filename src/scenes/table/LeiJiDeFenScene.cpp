@@ -17,6 +17,16 @@ constexpr float kPictureScale = 0.8f;
 
 constexpr const char* kCompassTexts[] = {"北", "东", "南", "西"};
 constexpr const char* kVulnerabilityTexts[] = {"双方无局", "南北有局", "东西有局", "双方有局"};
+/// The row of a board that was played while the table was away.
+constexpr const char* kUnseenBoard = "断线期间已完成";
+
+/// A row without a contract leaves its number and its one line of text.
+void hideBoardFigures(Widget& row) {
+    for (const char* name : {"Label_fangWei", "ImageView_plate", "dingYueNum", "dingYueHuaSe", "doubleImg",
+                             "Label_isWin", "Label_score", "ewNum", "nsNum", "Label_ew", "Label_ns"}) {
+        setShown(row.seek<Widget>(name), false);
+    }
+}
 
 /// The entry of the table for a value from the wire, or the empty text for one outside it.
 template <std::size_t N>
@@ -64,11 +74,7 @@ void LeiJiDeFenScene::setDetailInfo(int declarer, int contract, int doubled, int
     setText(label("Label_mingCi"), std::to_string(m_nextNumber++) + ".");
     if (passedOut == 1) {
         setText(label("Label_isJu"), "无人叫牌，本局结束！");
-        for (const char* name :
-             {"Label_fangWei", "ImageView_plate", "dingYueNum", "dingYueHuaSe", "doubleImg", "Label_isWin",
-              "Label_score", "ewNum", "nsNum", "Label_ew", "Label_ns"}) {
-            setShown(row->seek<Widget>(name), false);
-        }
+        hideBoardFigures(*row);
         return;
     }
 
@@ -81,6 +87,18 @@ void LeiJiDeFenScene::setDetailInfo(int declarer, int contract, int doubled, int
     setText(label("Label_score"), std::to_string(score));
     setText(label("ewNum"), std::to_string(eastWestTricks));
     setText(label("nsNum"), std::to_string(northSouthTricks));
+}
+
+void LeiJiDeFenScene::setNextBoard(int board) {
+    if (!m_list) return;
+    for (; m_nextNumber < board; ++m_nextNumber) {
+        Widget* row = loadLayout(kRowLayout);
+        if (!row) return;
+        m_list->addChild(row);
+        setText(row->seek<Text>("Label_mingCi"), std::to_string(m_nextNumber) + ".");
+        setText(row->seek<Text>("Label_isJu"), kUnseenBoard);
+        hideBoardFigures(*row);
+    }
 }
 
 void LeiJiDeFenScene::clearInfo() {

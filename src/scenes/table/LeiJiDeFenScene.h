@@ -18,6 +18,10 @@ public:
     /// board shows nothing but that.
     void setDetailInfo(int declarer, int contract, int doubled, int vulnerability, int won, int score,
                        int eastWestTricks, int northSouthTricks, int passedOut);
+    /// The board whose row comes next. The boards between the last row and it, which the table did not see
+    /// (it came back in the middle of the contest), get rows that say so. A board number behind the list's
+    /// changes nothing.
+    void setNextBoard(int board);
     /// Empties the list; the next row is numbered 1 again.
     void clearInfo();
 

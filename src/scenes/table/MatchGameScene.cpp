@@ -97,9 +97,21 @@ void MatchGameScene::gotoHall(bool leave) {
 // The table base's hooks
 
 void MatchGameScene::onSeatTaken() {
+    // A table that the lobby opened on the contest's start, or one that came back, learns its contest from
+    // where the server seats the player: the room of a contest table is its contest.
+    if (m_contestId == -1) learnContest(GameInfoModel::Get()->getSitDownInfo().nRoomID);
     toast("比赛开始");
     startGame();
     if (!isWatching()) GameInfoModel::Get()->followedUin = GameInfoModel::kNoUin;
+}
+
+bool MatchGameScene::checkGameReplay() {
+    learnContest(LoginModel::Get()->replayContestId());
+    return TableScene::checkGameReplay();
+}
+
+void MatchGameScene::learnContest(int contestId) {
+    if (m_contestId == -1 && contestId > 0) m_contestId = contestId;
 }
 
 void MatchGameScene::updateMyControlView() {
@@ -187,6 +199,7 @@ void MatchGameScene::showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) {
     const tagROUNDINFO& round = m_board.round;
     const int declarer = isSeat(round.declarer) ? GetLocationBySeatid(viewOf(round.declarer)) : -1;
     if (m_scoreList) {
+        m_scoreList->setNextBoard(m_boardCount);
         m_scoreList->setDetailInfo(declarer, round.contract, round.doubled, round.vulnerability, won ? 1 : 0,
                                    won ? score : 0, m_board.eastWestTricks, m_board.northSouthTricks, 0);
     }
@@ -198,7 +211,10 @@ void MatchGameScene::showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) {
 void MatchGameScene::onSetGameEnd() {
     stopBoard();
     toast("无人叫牌,本局结束!");
-    if (m_scoreList) m_scoreList->setDetailInfo(0, 0, 0, 0, 0, 0, 0, 0, 1);
+    if (m_scoreList) {
+        m_scoreList->setNextBoard(m_boardCount);
+        m_scoreList->setDetailInfo(0, 0, 0, 0, 0, 0, 0, 0, 1);
+    }
     scheduleStart(kSecondsAfterPassedOut);
 }
 

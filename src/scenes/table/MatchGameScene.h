@@ -23,6 +23,8 @@ public:
     void gotoHall(bool leave) override;
 
     void setContestId(int contestId) { m_contestId = contestId; }
+    /// Takes the contest that the server names, when the table does not know its own yet.
+    void learnContest(int contestId);
     int getContestId() const { return m_contestId; }
     /// A friend's contest table that the lobby has joined, as a viewer; the server describes it by itself.
     void setJoinedViewer() { m_isJoinedViewer = true; }
@@ -48,6 +50,8 @@ private:
     void updateMyControlView() override;
     void showBoardResult(const TCMD_NOTIFY_MONEY_SCORE& result) override;
     void onSeatTaken() override;
+    bool checkGameReplay() override;
+    int resumeNoticeLayer() const override { return LAYER_TOAST; }
     bool removesIdlePlayers() const override { return false; }
     const char* leaveQuestion(bool fromMenu) const override;
     bool closePanelOnBack() override;

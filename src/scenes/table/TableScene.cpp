@@ -127,7 +127,7 @@ void TableScene::layoutAfterVisit(EventCustom*) {
     if (auto* notice =
             DialogNewScene::create(DLG_STYLE_TOAST, DLG_EVT_TABLE_WAIT, 0, "正在重新连接游戏，请稍候！")) {
         notice->setTag(kResumeNoticeTag);
-        addChild(notice, kDialogZOrder);
+        addChild(notice, resumeNoticeLayer());
     }
     scheduleOnce(&TableScene::replayTimeout, kSecondsToResume);
 }

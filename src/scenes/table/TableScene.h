@@ -141,6 +141,8 @@ protected:
     virtual bool checkGameReplay();
     /// A resumed game's table has not answered in time.
     virtual void replayTimeout(float);
+    /// Where the notice of a resumed game lies while the table is asked for.
+    virtual int resumeNoticeLayer() const { return kDialogZOrder; }
     /// The user has been given a seat, or a place among the viewers; the server is about to describe the
     /// table.
     virtual void onSeatTaken() {}
