@@ -1,10 +1,14 @@
 // The contest's table: sixteen boards that the server deals, the panel between them, the score list, and the
 // end of the contest.
 
+#include "net/models/LoginModel.h"
 #include "net/models/MatchInfoModel.h"
 #include "net/models/PlayerInfoModel.h"
+#include "net/update/CUpdateGameHelper.h"
 #include "scenes/OnlineTable.h"
 #include "scenes/common/EmailPopScene.h"
+#include "scenes/lobby/LogoScene.h"
+#include "scenes/lobby/UpdateScene.h"
 #include "scenes/table/LeiJiDeFenScene.h"
 #include "scenes/table/MatchGameScene.h"
 #include "scenes/table/TableLayers.h"
@@ -328,6 +332,44 @@ TEST_F(ContestTable, ATableThatCameBackLearnsItsContestAndNumbersEachRowByItsBoa
     contestEnds();
     press("Button_next");
     EXPECT_EQ(wentTo, "centre 5");
+}
+
+TEST_F(ContestTable, AStartThatResumesTheTableLaysTheUpdatePromptOverItUnlessTheContestPlaysOn) {
+    // The table as the game opens it for a login that announces an unfinished contest board.
+    Routes::get().resumeContestTable = [](int contestId) -> engine::Scene* {
+        BaseGame::zoneID = ZONE_CONTEST;
+        MatchGameScene* table = MatchGameScene::create();
+        table->setCurGameState(ZONE_CONTEST);
+        table->learnContest(contestId);
+        engine::Director::getInstance().replaceScene(table);
+        return table;
+    };
+    struct Case {
+        GameState::E_GAME_STATE state;
+        bool isPrompted;
+    };
+    // State 6 is a contest that the server plays on; its table comes back without the prompt.
+    for (const Case each :
+         {Case{GameState::GAME_STATE_PLAYING, true}, Case{GameState::GAME_STATE_CONTEST_PLAYING, false}}) {
+        LoginModel::Get()->setLoginStatus(LOGIN_STATUS_LOGGED_IN);
+        LoginModel::Get()->setGameReplay({.iZoneID = ZONE_CONTEST, .iReplayInfo2 = kContest}, each.state);
+        CUpdateGameHelper::Get()->setisDecidingUpdate(true);
+        director.replaceScene(LogoScene::create());
+        runFor(3.5);
+        CUpdateGameHelper::Get()->setisDecidingUpdate(false);
+
+        auto* table = dynamic_cast<MatchGameScene*>(scene());
+        ASSERT_TRUE(table) << each.state;
+        EXPECT_EQ(table->getContestId(), kContest) << each.state;
+        const auto* notice = dynamic_cast<DialogNewScene*>(table->getChildByTag(4096));
+        ASSERT_TRUE(notice) << each.state;
+        EXPECT_TRUE(reads("正在重新连接游戏，请稍候！"));
+        EXPECT_EQ(notice->getZOrder(), LAYER_TOAST) << "over the bidding box and the panels";
+        const auto prompts = std::ranges::count_if(table->getChildren(), [](const auto& child) {
+            return dynamic_cast<UpdateScene*>(child.get()) != nullptr;
+        });
+        EXPECT_EQ(prompts, each.isPrompted ? 1 : 0) << each.state;
+    }
 }
 
 TEST_F(ContestTable, AWatcherSeesThePanelsButCannotGoOnFromThem) {
