@@ -151,6 +151,16 @@ TEST_F(LobbySession, AnUnfinishedGameIsTakenUpOrLetGo) {
     }
 }
 
+TEST_F(LobbySession, AContestThatBeginsForASignUpTheServerHeldSeatsThePlayerFromTheLobby) {
+    Routes::get().openContestTable = [this](int contestId) {
+        went("contest table " + std::to_string(contestId));
+    };
+    openLobby();
+    post(MSG_CONTEST_BEGIN);
+    // The table learns its contest from the seat that the server gives.
+    EXPECT_EQ(wentTo, "contest table -1");
+}
+
 TEST_F(LobbySession, TheOwnProfileComesFromTheServer) {
     openLobby(0);
     awaitRequest(SVRCMD_AREA_LIST);
