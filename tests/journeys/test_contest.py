@@ -12,8 +12,13 @@ RUNNING = 1
 # The board of every round that nobody opens.
 QUIET_BOARD = 3
 PASSED_OUT = "无人叫牌,本局结束!"
-# The board on which the link is cut, or the first after it on which the player is to play.
+# The boards on which the player is away, or the first after each on which they are to play: a cut link that
+# the table itself takes up again, a lost link answered with a new login, and a kill of the game.
 CUT_FROM = 5
+LOGIN_FROM = 8
+KILL_FROM = 11
+LOST = "您已断线,请检查网络设置！"
+UNSEEN = "断线期间已完成"
 # How long the server waits, in its time, for others to sign up after the first.
 GATHER_SECONDS = 15
 
@@ -64,7 +69,8 @@ class ContestCase(ServerCase):
 
 
 class WholeRound(ContestCase):
-    """One player and three computer players through a whole round, with a link cut on the way."""
+    """One player and three computer players through a whole round, away from it three times on the way, and on
+    to the next round."""
 
     def test_sign_up_sixteen_boards_the_result_and_the_next_round(self):
         relay = Relay(self.server.port)
@@ -77,7 +83,8 @@ class WholeRound(ContestCase):
         player = Bridge(game)
         scores = {}
         passed_out = set()
-        cut = {"done": False, "checked": False}
+        away = {}  # how the player was away, and the board then
+        checked = {"done": False}
 
         def play(screen):
             number = board_number(screen)
@@ -85,18 +92,18 @@ class WholeRound(ContestCase):
                 scores.setdefault(number, screen.text("Label_score"))
             if screen.shows_text(PASSED_OUT) and number:
                 passed_out.add(number)
-            # From board 5 on, at the player's first turn: on a slow machine the table may play a turn first.
-            if number and number >= CUT_FROM and not cut["done"] and screen.is_to_play():
-                cut["done"] = True
-                relay.cut()
-                until_all(lambda: relay.links, 60)
-                game.until(lambda back: back.scene == "MatchGameScene" and not back.shows_text("连接") and
-                           board_number(back) == number, 60)
-                return
+            # At the player's first turn from each of those boards on: on a slow machine the table may play a
+            # turn first.
+            if number and screen.is_to_play():
+                for how, board in (("cut", CUT_FROM), ("login", LOGIN_FROM), ("kill", KILL_FROM)):
+                    if number >= board and how not in away:
+                        away[how] = number
+                        self.come_back(game, relay, how, number)
+                        return
             between_boards = screen.has("Label_score") or screen.shows_text(PASSED_OUT)
-            if number == BOARDS and not cut["checked"] and not between_boards and screen.faces():
-                cut["checked"] = True
-                self.check_score_list(game, scores, passed_out)
+            if number == BOARDS and not checked["done"] and not between_boards and screen.faces():
+                checked["done"] = True
+                self.check_score_list(game, scores, passed_out, away["kill"])
                 return
             # A turn missed while looking elsewhere hands the seat to the table; take it back.
             if (screen.node("Button_cancelTrustee") or {}).get("touchable"):
@@ -105,25 +112,58 @@ class WholeRound(ContestCase):
             player.act(screen)
 
         result = game.until(lambda screen: screen.has("mingCi") and screen.has("Button_next"), 60 * 8, doing=play)
-        self.assertTrue(cut["done"], "the link was never cut")
-        self.assertTrue(cut["checked"], "the score list was never looked at")
+        self.assertEqual(set(away), {"cut", "login", "kill"}, "the player was not away each way")
+        self.assertTrue(checked["done"], "the score list was never looked at")
         self.assertEqual(passed_out, {QUIET_BOARD})
         self.assertRegex(result.text("mingCi"), r"第\d名")
 
-        # On to the next round: the centre opens the contest again and signs the player up once more.
+        # On to the next round: the centre opens the contest again and signs the player up once more, and the
+        # contest seats them at a table of its next round.
         game.tap("Button_next")
-        again = game.until(lambda screen: screen.scene == "MatchCenterScene" and
-                           (screen.has("btn_signup_cancle") or screen.has("Button_quXiao")), 30)
-        self.assertTrue(again.has("yiBaoMingImg") or again.has("Label_baoMing"))
+        again = game.until(lambda screen: screen.scene == "MatchGameScene" or
+                           (screen.scene == "MatchCenterScene" and
+                            (screen.has("btn_signup_cancle") or screen.has("Button_quXiao"))), 30)
+        if again.scene == "MatchCenterScene":
+            # The first detail since the kill opens on the notice, which shows the sign-up by its count-down.
+            self.assertTrue(any(re.fullmatch(r"\(\d+\)", text) for text in again.texts()), again.texts())
+        next_round = self.at_contest_table(game, 60)
+        self.assertIn(board_number(next_round), (0, 1))
+        self.assertIn("牌友1", {next_round.text(f"Label_nick{view}") for view in range(4)})
 
-    def check_score_list(self, game, scores, passed_out):
+    def come_back(self, game, relay, how, number):
+        """Takes the player away from the table in the middle of the board, and back to it."""
+        if how == "cut":
+            relay.cut()
+            until_all(lambda: relay.links, 60)
+        elif how == "login":
+            # The network stays away until the player has given up on it and gone back to the login.
+            game.do("network -1")
+            relay.cut()
+            lost = game.until(lambda screen: screen.shows_text(LOST) and screen.has("comm_btn1"), 60)
+            self.assertEqual(lost.scene, "MatchGameScene")
+            game.tap("comm_btn1")
+            game.until(lambda screen: screen.scene == "LoginScene" and screen.has("login_pim"), 30)
+            game.do("network 8")
+            game.tap("login_pim")
+        else:
+            game.kill()
+            game.start()
+        game.until(lambda back: back.scene == "MatchGameScene" and not back.shows_text("连接") and
+                   (board_number(back) or 0) >= number, 60)
+
+    def check_score_list(self, game, scores, passed_out, killed_at):
+        """Each row has its board's number. The table that the kill left knows nothing of the boards before it,
+        and says so; it may have missed the board of the kill as well, when that ended while it was away."""
         game.tap("Button_saiShiDF")
         shown = game.until(lambda screen: len(score_rows(screen)) >= BOARDS - 1, 10)
         rows = score_rows(shown)
         self.assertEqual([row["number"] for row in rows], [f"{n}." for n in range(1, BOARDS)])
         for number, row in enumerate(rows, start=1):
             with self.subTest(board=number):
-                if number in passed_out:
+                if number < killed_at or (number == killed_at and row.get("Label_isJu") == UNSEEN):
+                    self.assertEqual(row.get("Label_isJu"), UNSEEN)
+                    self.assertNotIn("Label_score", row)
+                elif number in passed_out:
                     self.assertEqual(row.get("Label_isJu"), "无人叫牌，本局结束！")
                     self.assertNotIn("Label_score", row)
                 else:
@@ -252,6 +292,20 @@ class Withdrawal(ContestCase):
         # Nobody is seated for a contest after they have withdrawn.
         time.sleep(GATHER_SECONDS / PACE + 1)
         self.assertEqual(game.tree().scene, "MatchCenterScene")
+
+
+class HeldSignUp(ContestCase):
+    def test_a_game_killed_just_after_signing_up_is_brought_to_the_contest_table(self):
+        game = self.game(1)
+        self.open_contest(game)
+        self.sign_up(game)
+        # Started again while the server still gathers the round: it holds the sign-up, and seats the player
+        # when the round begins.
+        game.kill()
+        game.start()
+        table = self.at_contest_table(game, 60)
+        self.assertIn("牌友1", {table.text(f"Label_nick{view}") for view in range(4)})
+        self.assertIn(board_number(table), (0, 1))
 
 
 class RankList(ServerCase):
