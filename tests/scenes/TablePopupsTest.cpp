@@ -151,6 +151,9 @@ protected:
 TEST_F(EarlyEndMail, LeavesARunningBoardOnlyWhenThePlayerSaysSo) {
     sitDown();
     deal();
+    // The result is read in the auction, over the bidding box.
+    runFor(4);
+    ASSERT_TRUE(widget("Panel_mengBan"));
     readAndClose();
     EXPECT_TRUE(reads("强退加倍扣分，确定要强退吗？"));
     EXPECT_EQ(wentTo, "");

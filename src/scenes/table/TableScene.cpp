@@ -18,9 +18,10 @@ constexpr int kResumeNoticeTag = 4096;
 constexpr float kSecondsToResume = 10;
 
 /// What the player must reach while the bidding box lies over the table: a way to the menu (to leave, hand
-/// over or set the sound), the chat, and the end of the auto-play that a time-out began. The mask blocks the
-/// rest of the table.
-constexpr const char* kInReachOverBox[] = {"Button_menu", "Button_chatBtn", "Button_cancelTrustee"};
+/// over or set the sound), the chat, the end of the auto-play that a time-out began, and a contest's result
+/// that has come. The mask blocks the rest of the table.
+constexpr const char* kInReachOverBox[] = {"Button_menu", "Button_chatBtn", "Button_cancelTrustee",
+                                           "Button_email"};
 
 }  // namespace
 
