@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "engine/io/Files.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/jni/Jni.h"
 #include "journeys/TablePlayer.h"
 #include "net/models/LoginModel.h"
@@ -53,7 +54,8 @@ protected:
         return player.sees("login_pim") && player.sees("login_nq") && !player.sees("loading") &&
                LoginModel::Get()->getLoginStatus() == LOGIN_STATUS_NONE;
     }
-    static int failedAttempts() { return LoginModel::Get()->getLoginCount(); }
+    /// As stored: asking the model would have it read the store again, which could hide what it holds.
+    static int failedAttempts() { return engine::SettingsStore::getInt("logincount"); }
 
     Driver game;
     TablePlayer player{game};
@@ -143,6 +145,16 @@ TEST_F(Login, EachRefusalOfTheServerMakesThePlayerWaitLongerUntilALoginSucceeds)
     }
     ASSERT_TRUE(player.comesToLobby());
     EXPECT_EQ(failedAttempts(), 0);
+
+    // Back at the login in the same run, the next refusal is the first again.
+    game.tap("Button_shezhi");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Button_change"); }, 2));
+    game.tap("Button_change");
+    ASSERT_TRUE(reachesLoginButtons());
+    server().failNextAnswer(kOpenId, SVR_RESULT_RELOGIN);
+    game.tap("login_pim");
+    EXPECT_EQ(dialogText(), attempts[0].text) << "the refusals before the success still count";
+    EXPECT_EQ(failedAttempts(), 1);
 }
 
 TEST_F(Login, AServerErrorSendsThePlayerBackToTheLoginWithTheReason) {

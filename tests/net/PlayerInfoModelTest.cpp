@@ -84,6 +84,12 @@ TEST_F(LoginModelTest, CountsFailedLoginsAcrossRuns) {
 
     login.reSetLoginCount();
     EXPECT_EQ(login.getLoginCount(), 0);
+
+    // A success ends the count that the model holds as well.
+    login.setLoginCount();
+    login.reSetLoginCount();
+    login.setLoginCount();
+    EXPECT_EQ(LoginModel().getLoginCount(), 1);
 }
 
 TEST(FriendsInfoModel, GathersPagesUnderTheFirstOnesFiguresUpToALimit) {

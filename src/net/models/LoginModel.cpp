@@ -36,5 +36,6 @@ void LoginModel::setLoginCount() {
 }
 
 void LoginModel::reSetLoginCount() {
-    SettingsStore::setInt(kLoginCountKey, 0);
+    m_loginCount = 0;
+    SettingsStore::setInt(kLoginCountKey, m_loginCount);
 }

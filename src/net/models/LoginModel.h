@@ -49,7 +49,7 @@ public:
     int getLoginCount();
     /// Stores one more than the count that was last read or stored here.
     void setLoginCount();
-    /// Stores 0. The count in the model stays until it is read again.
+    /// After a successful login: the count starts again, here as in the store.
     void reSetLoginCount();
 
     /// Tag 12 of the login answer. The lobby clears it when it has offered the tutorial.
