@@ -21,6 +21,13 @@ TEST(InviteModel, ReadsEachFieldFromItsPlace) {
         {"x-1-4-2-secret-7", {0, 1, 4, 2, "secret", 7}, false},
         {"11-99999999999-65540-2-secret-65543", {11, INT32_MAX, INT16_MAX, 2, "secret", INT16_MAX}, true},
         {"-", {0, -1, -1, -1, "last", -1}, false},
+        // An empty number is missing, and the fields after it stay in their places.
+        {"5--4-3-pw-2", {5, -1, 4, 3, "pw", 2}, true},
+        {"5-1-4--pw-2", {5, 1, 4, -1, "pw", 2}, false},
+        // A text with a part to spare for each sign holds negative numbers.
+        {"11--1--1--1-pw--1", {11, -1, -1, -1, "pw", -1}, false},
+        {"11--1-4-2--7", {11, -1, 4, 2, "", 7}, true},
+        {"11-1-4-2---1", {11, 1, 4, 2, "", -1}, false},
     };
     for (const auto& [text, read, leadsToGame] : cases) {
         InviteModel model;
@@ -28,6 +35,20 @@ TEST(InviteModel, ReadsEachFieldFromItsPlace) {
         model.fromString(text);
         EXPECT_EQ(model.getInviteInfo(), read) << text;
         EXPECT_EQ(model.hasInviteToGame(), leadsToGame) << text;
+    }
+}
+
+TEST(InviteModel, ReadsBackWhatATableWrites) {
+    for (const int platform : {-1, 0, 1}) {
+        for (const int16_t place : {-1, 0, 4}) {
+            for (const std::string password : {"", "pw"}) {
+                const Invitation written{7, platform, place, place, password, place};
+                InviteModel model;
+                model.fromString(InviteModel::genInviteInfo(7, platform, place, place, password, place));
+                EXPECT_EQ(model.getInviteInfo(), written)
+                    << InviteModel::genInviteInfo(7, platform, place, place, password, place);
+            }
+        }
     }
 }
 

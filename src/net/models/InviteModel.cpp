@@ -1,7 +1,8 @@
 #include "net/models/InviteModel.h"
 
-#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Numbers.h"
 
@@ -10,19 +11,48 @@ namespace {
 constexpr char kSeparator = '-';
 constexpr std::string_view kMessengerTextKey = "platformdata";
 
-/// Takes the next field off the text. The search for its end begins at `from`.
-std::string_view takeField(std::string_view& text, std::size_t from = 0) {
-    const std::string_view field = text.substr(0, text.find(kSeparator, from));
-    text.remove_prefix(std::min(field.size() + 1, text.size()));
-    return field;
-}
+constexpr std::size_t kFieldCount = 6;
 
-template <class Number>
-void takeNumber(std::string_view& text, Number& number) {
-    // A dash at the start of a number is its sign: a guest's platform is -1.
-    number = text.empty() ? static_cast<Number>(Invitation::kMissing)
-                          : engine::leadingNumber<Number>(takeField(text, 1));
-}
+/// The parts of an invitation's text, split at every dash, taken from the front. A negative number, such as a
+/// guest's platform -1, is written with its sign, which shows as an empty part before its digits: so an empty
+/// part in a number's place is read as a sign while the text holds more parts than it has fields, and as a
+/// missing number otherwise.
+class Parts {
+public:
+    explicit Parts(std::string_view text) {
+        for (std::size_t end = text.find(kSeparator); end != text.npos; end = text.find(kSeparator)) {
+            m_parts.push_back(text.substr(0, end));
+            text.remove_prefix(end + 1);
+        }
+        m_parts.push_back(text);
+        m_signs = m_parts.size() > kFieldCount ? m_parts.size() - kFieldCount : 0;
+    }
+
+    /// A missing number leaves the field as it is.
+    template <class Number>
+    void takeNumber(Number& number) {
+        if (m_next == m_parts.size()) return;
+        const std::string_view part = m_parts[m_next++];
+        if (part.empty() && m_signs > 0 && m_next < m_parts.size() && startsWithDigit(m_parts[m_next])) {
+            --m_signs;
+            number = engine::leadingNumber<Number>("-" + std::string(m_parts[m_next++]));
+        } else if (!part.empty()) {
+            number = engine::leadingNumber<Number>(part);
+        }
+    }
+    void takeText(std::string& text) {
+        if (m_next < m_parts.size()) text = m_parts[m_next++];
+    }
+
+private:
+    static bool startsWithDigit(std::string_view part) {
+        return !part.empty() && part[0] >= '0' && part[0] <= '9';
+    }
+
+    std::vector<std::string_view> m_parts;
+    std::size_t m_next = 0;
+    std::size_t m_signs = 0;  ///< parts beyond the fields, each the sign of a negative number
+};
 
 std::string takeInvitationText(WakeupRet& wakeup) {
     if (wakeup.platform == PLATFORM_NQ) return std::exchange(wakeup.messageExt, {});
@@ -42,12 +72,15 @@ void InviteModel::parseInviteInfo(WakeupRet& wakeup) {
 }
 
 void InviteModel::fromString(std::string_view text) {
-    takeNumber(text, m_invitation.uin);
-    takeNumber(text, m_invitation.platform);
-    takeNumber(text, m_invitation.zone);
-    takeNumber(text, m_invitation.room);
-    if (!text.empty()) m_invitation.password = takeField(text);
-    takeNumber(text, m_invitation.table);
+    // Every number that the text lacks is missing; the password stays.
+    m_invitation = {.password = std::move(m_invitation.password)};
+    Parts parts(text);
+    parts.takeNumber(m_invitation.uin);
+    parts.takeNumber(m_invitation.platform);
+    parts.takeNumber(m_invitation.zone);
+    parts.takeNumber(m_invitation.room);
+    parts.takeText(m_invitation.password);
+    parts.takeNumber(m_invitation.table);
 }
 
 std::string InviteModel::genInviteInfo(uint32_t uin, int platform, int zone, int room,

@@ -26,7 +26,8 @@ class InviteModel : public Model<InviteModel> {
 public:
     /// Takes the invitation's text out of the wake-up. With no text, the last invitation stays.
     void parseInviteInfo(WakeupRet& wakeup);
-    /// The numbers that a short text lacks become -1. If it lacks the password, the last one stays.
+    /// The numbers that the text lacks, or leaves empty, are missing. If it lacks the password, the last one
+    /// stays.
     void fromString(std::string_view text);
     static std::string genInviteInfo(uint32_t uin, int platform, int zone, int room,
                                      const std::string& password, int table);
