@@ -26,7 +26,8 @@ bool AppDelegate::onLaunchFinished() {
     Utils::playVideo("splash.mp4");
 
     if (!m_controller) m_controller = makeRef<GameCtr>();
-    return m_controller->begGame();
+    m_controller->begGame(m_makeFirstScene);
+    return true;
 }
 
 void AppDelegate::onEnteredBackground() {

@@ -2,6 +2,7 @@
 
 #include "account/ManagePelm.h"
 #include "app/MsgHandle.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "net/session/MsgSDK.h"
 #include "platform/ZvPlatform.h"
@@ -23,12 +24,15 @@
 #include "ui/Routes.h"
 #include "ui/popups/FeedBackScene.h"
 #include "ui/popups/HelpNewScene.h"
+#include "util/Utils.h"
+#include "util/sound/SoundManager.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kBeforeTheScenes = -1;
+constexpr const char* kLogTag = "app";
 
 Scene* createTable(ZoneId zone) {
     BaseGame::zoneID = zone;
@@ -117,10 +121,22 @@ GameCtr::GameCtr()
     Scheduler::getInstance().schedule(this, &GameCtr::scheduleSelectorUpdate, kEveryFrame);
 }
 
-bool GameCtr::begGame() {
-    Scene* first = LogoScene::create();
+Scene* GameCtr::makeLogoScene() {
+    return LogoScene::create();
+}
+
+void GameCtr::begGame(SceneMaker makeFirstScene) {
+    Scene* first = makeFirstScene();
+    if (!first) {
+        writeLog(LogLevel::Error, kLogTag, "the logo scene cannot be built; the login scene takes its place");
+        // What the logo would have done on its way to the login scene, the end of the splash included.
+        Utils::disposeVideo();
+        SettingScene::loadSettingData();
+        SoundManager::getInstance()->playBackgroundMusic();
+        first = LoginScene::create();
+    }
+    if (!first) writeLog(LogLevel::Error, kLogTag, "the login scene cannot be built either");
     Director::getInstance().runWithScene(first);
-    return first != nullptr;
 }
 
 void GameCtr::scheduleSelectorUpdate(float dt) {

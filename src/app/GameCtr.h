@@ -8,8 +8,13 @@ class GameCtr : public engine::Node {
 public:
     GameCtr();
 
-    /// Runs the first scene. False when it cannot be created.
-    bool begGame();
+    /// Builds a scene; null when it cannot.
+    using SceneMaker = engine::Scene* (*)();
+    static engine::Scene* makeLogoScene();
+
+    /// Runs the first scene, the logo. When that cannot be built, the login scene stands in for it, so that
+    /// the player can still go on, or quit with the back key.
+    void begGame(SceneMaker makeFirstScene = &makeLogoScene);
     void scheduleSelectorUpdate(float dt);
     /// Offers the back key to the running scene's pop-ups from the top down, and then to the scene.
     void onKeyReleased(engine::EventKeyboard::KeyCode keyCode, engine::Event* event);

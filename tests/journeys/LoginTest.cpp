@@ -9,6 +9,7 @@
 
 #include <ctime>
 
+#include "app/AppDelegate.h"
 #include "engine/io/Files.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/jni/Jni.h"
@@ -79,6 +80,24 @@ TEST_F(Login, AFirstStartGoesFromTheLogoThroughTheLoginToABoardAgainstTheCompute
     int cards = 0;
     for (const SeenNode& node : game.nodes()) cards += node.card.has_value();
     EXPECT_EQ(cards, 52);
+}
+
+TEST(LaunchWithoutALogo, ReachesTheLoginFromWhichThePlayerGoesOnOrQuits) {
+    const auto withoutLogo = [] {
+        engine::Director::getInstance().setApplication(
+            std::make_unique<AppDelegate>([]() -> engine::Scene* { return nullptr; }));
+    };
+    Driver game({.host = {.player = kPlayer}, .vmOptions = {"-Xcheck:jni"}, .beforeLaunch = withoutLogo});
+    TablePlayer player(game);
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("login_pim"); }, 1));
+    EXPECT_EQ(game.sceneName(), "LoginScene");
+    EXPECT_FALSE(player.sees("splash.png")) << "the splash lies over the login";
+    game.back();
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("comm_label1"); }, 1));
+    EXPECT_EQ(player.reads("comm_label1"), "是否退出游戏?");
+    game.back();
+    game.tap("login_pim");
+    EXPECT_TRUE(player.waitUntil([&] { return game.sceneName() == "StartScene"; }, 5));
 }
 
 TEST_F(Login, ALoginThatThePlatformCancelsOrRefusesSaysWhyAndCountsAsFailed) {

@@ -45,6 +45,7 @@ Driver::Driver(Options options) : m_httpPatience(options.httpPatience) {
 
     m_device.emplace(options.host, JavaDevice::Time::ByHand, options.vmOptions);
     pointAtServer();
+    if (options.beforeLaunch) options.beforeLaunch();
     require(m_director.launch(makeOffscreenDisplay(options.host.size)), "the game could not start");
     runFrame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
         std::vector<std::string> vmOptions;
         /// The real time after which `wait` stops waiting for HTTP, until every request has ended.
         std::chrono::milliseconds httpPatience = std::chrono::seconds(5);
+        /// Runs once the Java half has loaded the game, just before the launch.
+        std::function<void()> beforeLaunch;
     };
 
     explicit Driver(Options options);
