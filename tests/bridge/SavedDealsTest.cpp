@@ -130,6 +130,16 @@ TEST_F(SavedDealsTest, ADealGetsAFileAndAnIndexEntryAndLoadsBack) {
     EXPECT_THAT(inIndex(false), IsEmpty());
 }
 
+TEST_F(SavedDealsTest, LoadingADealLeavesNoMoveOfTheChessTable) {
+    saveMany(1);
+    for (const std::string& name : {nameAt(kMorning), std::string("missing")}) {
+        BaseGame::addMoveCmdToQiPuVec(1, 0, {1, 9}, {2, 7}, 21);
+        load(name);
+        EXPECT_THAT(QiPuData::qiPuVec, IsEmpty()) << name;
+        EXPECT_EQ(QiPuData::qipuChessman, 0) << name;
+    }
+}
+
 TEST_F(SavedDealsTest, AFailedLoadShowsNothingOfTheDealBefore) {
     saveMany(1);
     const std::string folder = SavedDeals::getRecordFolder(true);

@@ -13,6 +13,9 @@ bool QiPuData::saveDataFile(const std::string& path, const tagBRIDGERECORDER& re
 }
 
 bool QiPuData::loadDataFile(const std::string& path) {
+    // A record holds no moves, so none of an earlier game stays beside it.
+    qiPuVec.clear();
+    qipuChessman = 0;
     const auto loaded = decodeDealRecord(files::read(path).value_or(""));
     const tagBRIDGERECORDER before = std::exchange(m_record, loaded.value_or(tagBRIDGERECORDER{}));
     if (!loaded) return false;

@@ -29,7 +29,7 @@ public:
     /// False, with the path left as it was, for a record that is not sound or cannot be written.
     static bool saveDataFile(const std::string& path, const tagBRIDGERECORDER& record);
     /// The players' names and pictures, which no file holds, stay as they were. A file that is missing, short
-    /// or out of range gives false, and leaves an empty record.
+    /// or out of range gives false, and leaves an empty record. Either way the move list is emptied.
     static bool loadDataFile(const std::string& path);
 
     static tagBRIDGERECORDER& getFupanRecord() { return m_record; }
