@@ -75,6 +75,30 @@ TEST_F(SceneTest, ATouchGoesToTheTopMostNodeThatCanBeSeen) {
     }
 }
 
+TEST_F(SceneTest, ANodeOnTopLiesOverItsSiblingsWhateverComesAfter) {
+    const auto order = [&] {
+        std::string names;
+        for (const Node* child : scene()->getChildren()) names += child->getName() + " ";
+        return names;
+    };
+    Node* notice = addTouchable(scene(), "notice", 10);
+    notice->setOnTop(true);
+    addTouchable(scene(), "panel", 1000);
+    addTouchable(scene(), "later", 10);
+    EXPECT_EQ(order(), "later panel notice ");
+    tap({10, 10});
+    EXPECT_THAT(take(), ElementsAre("notice touched"));
+
+    // Among themselves, those on top keep to their z-orders; a node let down takes its place by them again.
+    Node* question = addTouchable(scene(), "question", 5);
+    question->setOnTop(true);
+    EXPECT_EQ(order(), "later panel question notice ");
+    notice->setOnTop(false);
+    EXPECT_EQ(order(), "notice later panel question ");
+    tap({10, 10});
+    EXPECT_THAT(take(), ElementsAre("question touched"));
+}
+
 TEST_F(SceneTest, ANodeThatGoesWhileTheFingerIsDownGetsNoTap) {
     Node* node = addTouchable(scene(), "a");
     touch(TouchPhase::Began, {10, 10});

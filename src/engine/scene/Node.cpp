@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Director.h"
@@ -28,8 +29,8 @@ Node* firstAtOrBelow(Node* node, Matches matches) {
 
 // The children before this one are drawn under their parent.
 Node::Children::const_iterator firstInFrontOf(const Node& parent) {
-    return std::ranges::find_if(parent.getChildren(),
-                                [](const Node* child) { return child->getZOrder() >= 0; });
+    return std::ranges::find_if(
+        parent.getChildren(), [](const Node* child) { return child->isOnTop() || child->getZOrder() >= 0; });
 }
 
 auto named(std::string_view name) {
@@ -103,14 +104,24 @@ Node* Node::seekNode(int tag) {
 }
 
 void Node::setZOrder(int zOrder) {
-    if (std::exchange(m_own.zOrder, zOrder) == zOrder || !m_parent) return;
+    if (std::exchange(m_own.zOrder, zOrder) != zOrder) takeNewPlace();
+}
+
+void Node::setOnTop(bool onTop) {
+    if (std::exchange(m_own.onTop, onTop) != onTop) takeNewPlace();
+}
+
+void Node::takeNewPlace() {
+    if (!m_parent) return;
     RefPtr<Node> held(this);
     std::erase(m_parent->m_children, this);
     m_parent->insertInOrder(std::move(held));
 }
 
 void Node::insertInOrder(RefPtr<Node> child) {
-    const auto order = [](const Node* node) { return std::pair(node->m_own.zOrder, node->m_arrival); };
+    const auto order = [](const Node* node) {
+        return std::tuple(node->m_own.onTop, node->m_own.zOrder, node->m_arrival);
+    };
     const auto place = std::ranges::upper_bound(m_children, order(child), {}, order);
     m_children.insert(place, std::move(child));
 }

@@ -42,7 +42,7 @@ public:
     void detachFromParent();
     void removeAllChildren();
     Node* getParent() const { return m_parent; }
-    /// In drawing order: by z-order, then by arrival.
+    /// In drawing order: those on top last, then by z-order, then by arrival.
     const Children& getChildren() const { return m_children; }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(std::string_view name) const;
@@ -58,6 +58,10 @@ public:
     int getTag() const { return m_own.tag; }
     void setZOrder(int zOrder);
     int getZOrder() const { return m_own.zOrder; }
+    /// A node on top lies over every sibling that is not, whatever their z-orders; among themselves such
+    /// nodes keep to theirs. It is for what must be seen and answered over all else that the parent holds.
+    void setOnTop(bool onTop);
+    bool isOnTop() const { return m_own.onTop; }
 
     // Geometry. The anchor is a share of the content size: the point that lies at the position, and
     // about which the node turns and scales. Degrees are clockwise.
@@ -180,11 +184,14 @@ private:
         bool visible = true;
         bool clipsChildren = false;
         bool touchEnabled = false;
+        bool onTop = false;
     };
 
     Node* seekNode(std::string_view name);
     Node* seekNode(int tag);
     void insertInOrder(RefPtr<Node> child);
+    /// Moves the node among its siblings after its order has changed.
+    void takeNewPlace();
     Transform toParent() const;
     Transform toWorld() const;
     void enter();
