@@ -40,13 +40,18 @@ Scene* createTable(ZoneId zone) {
     return SingleGameScene::create();
 }
 
-/// The settings and what they lead to lie over a table's bidding box and its own dialogs.
-constexpr int kSettingsZOrder = 20;
+enum SettingsPopUp { SETTINGS, HELP, FEEDBACK };
 
-void addPopUp(BaseScene& owner, BaseScene* popUp) {
+/// Where the settings and what they lead to lie: at a table over its bidding box, which may come after them;
+/// elsewhere among the screen's other panels. Notices lie over them all the same.
+constexpr int kTableZOrders[] = {20, 20, 20};
+constexpr int kScreenZOrders[] = {10, 15, 10};
+
+void addPopUp(BaseScene& owner, BaseScene* popUp, SettingsPopUp kind) {
     if (!popUp) return;
     popUp->m_pOwnerScene = &owner;
-    owner.addChild(popUp, kSettingsZOrder);
+    const bool isTable = dynamic_cast<BaseGame*>(&owner) != nullptr;
+    owner.addChild(popUp, (isTable ? kTableZOrders : kScreenZOrders)[kind]);
 }
 
 void fillRoutes() {
@@ -88,13 +93,13 @@ void fillRoutes() {
     };
     routes.openSettings = [](BaseScene& owner, bool isBoardRunning) {
         SettingScene* settings = SettingScene::create(true);
-        addPopUp(owner, settings);
+        addPopUp(owner, settings, SETTINGS);
         // Only the lobby offers the account switch; a table never does.
         if (settings && (isBoardRunning || dynamic_cast<BaseGame*>(&owner)))
             settings->getGameState(isBoardRunning);
     };
-    routes.openHelp = [](BaseScene& owner) { addPopUp(owner, HelpNewScene::create()); };
-    routes.openFeedback = [](BaseScene& owner) { addPopUp(owner, FeedBackScene::create()); };
+    routes.openHelp = [](BaseScene& owner) { addPopUp(owner, HelpNewScene::create(), HELP); };
+    routes.openFeedback = [](BaseScene& owner) { addPopUp(owner, FeedBackScene::create(), FEEDBACK); };
     routes.openChat = [](BaseScene& owner) { ChatScene::showChatPanel(&owner, ""); };
     fillProfileRoutes(routes);
     routes.openBoardShare = &FriShareScene::openBoardShare;

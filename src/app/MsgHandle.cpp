@@ -39,7 +39,7 @@ void showAccountNotice(const std::string& text) {
     // Its one button ends the game, which a plain "OK" would not let the player expect.
     if (auto* button = notice->getNodeByName<engine::Button>("comm_btn1")) button->setTitle("退出游戏");
     notice->m_pOwnerScene = login;
-    login->addChild(notice, kDialogZOrder);
+    addNotice(login, notice, kDialogZOrder);
 }
 
 void onServerLogin(const Msg& msg) {
@@ -78,9 +78,8 @@ void offerUpdate(const Msg&) {
     engine::Scene* running = engine::Director::getInstance().getRunningScene();
     // The logo scene hands the prompt on to the next scene, and the lobby offers it itself.
     if (!running || dynamic_cast<LogoScene*>(running) || dynamic_cast<StartScene*>(running)) return;
-    if (UpdateScene* prompt = UpdateScene::create(CUpdateGameHelper::Get()->getisForceUpdate())) {
-        running->addChild(prompt, kUpdatePromptZOrder);
-    }
+    addNotice(running, UpdateScene::create(CUpdateGameHelper::Get()->getisForceUpdate()),
+              kUpdatePromptZOrder);
 }
 
 void switchAccount(const Msg&) {

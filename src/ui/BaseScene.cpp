@@ -1,5 +1,7 @@
 #include "ui/BaseScene.h"
 
+#include <algorithm>
+
 #include "engine/layout/LayoutReader.h"
 #include "engine/scene/Director.h"
 #include "ui/MsgDispatcher.h"
@@ -79,6 +81,32 @@ void BaseScene::scaleToFitScene(bool centreVertically) {
         addChild(m_pRootWidget, kRootZOrder);
     }
     relayoutControls();
+}
+
+void BaseScene::greetWhenFree(std::function<void()> lay) {
+    m_waitingGreetings.push_back(std::move(lay));
+    if (m_waitingGreetings.size() == 1) schedule(&BaseScene::greetIfFree);
+    greetIfFree(0);
+}
+
+bool BaseScene::hasPopUpOpen() const {
+    return std::ranges::any_of(getChildren(), [](const Node* child) {
+        return child->isDrawn() && dynamic_cast<const BaseScene*>(child);
+    });
+}
+
+void BaseScene::greetIfFree(float) {
+    if (m_waitingGreetings.empty() || hasPopUpOpen()) return;
+    const std::function<void()> lay = std::move(m_waitingGreetings.front());
+    m_waitingGreetings.erase(m_waitingGreetings.begin());
+    if (m_waitingGreetings.empty()) unschedule(&BaseScene::greetIfFree);
+    lay();
+}
+
+void addNotice(Node* parent, Node* notice, int zOrder) {
+    if (!parent || !notice) return;
+    notice->setOnTop(true);
+    parent->addChild(notice, zOrder);
 }
 
 void BaseScene::addBtnEventListener(Widget* widget) {

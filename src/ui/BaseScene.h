@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ManageMsg.h"
 #include "engine/scene/Events.h"
@@ -66,6 +68,12 @@ public:
     }
     /// Adds the widget tree to the scene; on a tablet, if asked, in the middle of its height.
     void scaleToFitScene(bool centreVertically);
+    /// Runs `lay`, which adds a pop-up that greets the player (tips, an offer), once no pop-up lies open over
+    /// this scene: at once, or at the first frame after the last has gone. So a greeting takes no taps from
+    /// what the player opened, and hides no notice. Greetings that wait come one at a time, in turn.
+    void greetWhenFree(std::function<void()> lay);
+    /// Whether a pop-up that can be seen lies over this scene.
+    bool hasPopUpOpen() const;
 
     // Each of these ignores null.
     void addBtnEventListener(engine::Widget* widget);
@@ -91,5 +99,12 @@ protected:
     int m_nSceneKind = SCENE_KIND_OTHER;
 
 private:
+    void greetIfFree(float);
+
     engine::EventListenerPtr m_pAfterVisitListener;
+    std::vector<std::function<void()>> m_waitingGreetings;
 };
+
+/// Lays what the player must see and answer, such as the word that the link is lost or a question, over every
+/// pop-up of the parent, those opened after it too; among such notices the z-order holds. Null is ignored.
+void addNotice(engine::Node* parent, engine::Node* notice, int zOrder);

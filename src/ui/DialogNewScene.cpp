@@ -100,7 +100,9 @@ DialogNewScene* showToast(const std::string& text, int zOrder, Node* parent) {
 }
 
 DialogNewScene* showMessage(const std::string& text, int zOrder, Node* parent) {
-    return addTo(parent, DialogNewScene::create(DLG_STYLE_MESSAGE, DLG_EVT_INFO, 0, text), zOrder);
+    DialogNewScene* message = DialogNewScene::create(DLG_STYLE_MESSAGE, DLG_EVT_INFO, 0, text);
+    addNotice(parent, message, zOrder);
+    return parent ? message : nullptr;
 }
 
 // Setting up

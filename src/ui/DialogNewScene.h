@@ -79,6 +79,7 @@ inline constexpr int kDialogZOrder = 10;
 DialogNewScene* showToast(const std::string& text, int zOrder = kDialogZOrder,
                           engine::Node* parent = engine::Director::getInstance().getRunningScene());
 
-/// A message that the player closes, and that reports to nobody. Null without a parent.
+/// A message that the player closes, and that reports to nobody. It lies over every pop-up of the parent, as
+/// a notice does. Null without a parent.
 DialogNewScene* showMessage(const std::string& text, int zOrder = kDialogZOrder,
                             engine::Node* parent = engine::Director::getInstance().getRunningScene());

@@ -253,6 +253,92 @@ void opensSettings(Driver& game, TablePlayer& player) {
     game.wait(0.5);  // the panel grows into place
 }
 
+/// Whether the top-most node of the first name is drawn after every node of the second, and so lies over it.
+bool liesOver(Driver& game, const std::string& upper, const std::string& lower) {
+    const std::vector<SeenNode> nodes = game.nodes();
+    const auto lastOf = [&](const std::string& name) {
+        const auto found = std::ranges::find(nodes.rbegin(), nodes.rend(), name, &SeenNode::name);
+        return found == nodes.rend() ? -1 : static_cast<int>(nodes.rend() - found);
+    };
+    return lastOf(lower) >= 0 && lastOf(upper) > lastOf(lower);
+}
+
+TEST_F(Lobby, ALostLinkIsAnsweredOverTheSettingsAndTheFeedbackThatTheyLedTo) {
+    opensSettings(game, player);
+    game.tap("Button_yiJian");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("textfield"); }, 2));
+    game.network(kNoNetwork);
+    ASSERT_TRUE(seesTheLostNotice(player, 0.5));
+    EXPECT_TRUE(liesOver(game, "comm_btn2", "textfield"));
+
+    // The back key is the notice's, which stays: the feedback neither goes nor brings the settings over it.
+    game.back();
+    game.wait(0.5);
+    EXPECT_EQ(player.reads("comm_label1"), kLostText);
+    EXPECT_FALSE(player.sees("CheckBox_3")) << "the settings came back over the notice";
+    EXPECT_TRUE(player.sees("textfield"));
+
+    // A tap at its button reaches it.
+    game.network(kWifi);
+    triesAgain(game, player);
+    EXPECT_EQ(timesShown(player, kBackText, 20), 1);
+    EXPECT_TRUE(isLoggedIn());
+
+    // Answered, it lets the back key close the feedback, and the settings that led there come back.
+    game.back();
+    EXPECT_TRUE(player.waitUntil([&] { return player.sees("CheckBox_3"); }, 2));
+    EXPECT_FALSE(player.sees("textfield"));
+}
+
+/// The first lobby of a new account, caught before its greeting (the tutorial's offer, or the tips) has come.
+class FirstLobby : public testing::Test {
+protected:
+    ~FirstLobby() override { EXPECT_THAT(engine::files::missingResources(), IsEmpty()); }
+    void SetUp() override {
+        ASSERT_TRUE(
+            player.waitUntil([&] { return player.sees("login_pim") || game.sceneName() == "StartScene"; }));
+        if (game.sceneName() == "LoginScene") game.tap("login_pim");
+        ASSERT_TRUE(player.waitUntil(
+            [&] { return game.sceneName() == "StartScene" && player.sees("Button_huigu"); }));
+        ASSERT_FALSE(isGreeted()) << "too late to catch the lobby before its greeting";
+    }
+
+    bool isGreeted() const { return player.sees("tipBtn2") || player.sees("Button_1598"); }
+
+    /// Longer than the lobby's entrance, after which its greeting comes.
+    static constexpr double kEntrance = 2;
+
+    const TempFolder data;
+    Driver game{startOn(data.path())};
+    TablePlayer player{game};
+};
+
+TEST_F(FirstLobby, TheGreetingWaitsForTheSavedDealsThatThePlayerOpened) {
+    game.tap("Button_huigu");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("lv_replay"); }, 1));
+    game.wait(kEntrance);
+    EXPECT_FALSE(isGreeted()) << "the greeting came over the list";
+    game.tap("Button_saveCards");
+    EXPECT_TRUE(player.sees("selfsave_replay")) << "the list lost its tap";
+
+    game.tap("Button_7392");
+    EXPECT_TRUE(player.waitUntil([&] { return isGreeted(); }, 1));
+    EXPECT_FALSE(player.sees("selfsave_replay"));
+}
+
+TEST_F(FirstLobby, TheGreetingWaitsForTheLostLinkToBeAnswered) {
+    game.network(kNoNetwork);
+    ASSERT_TRUE(seesTheLostNotice(player, 0.5));
+    game.wait(kEntrance);
+    EXPECT_FALSE(isGreeted()) << "the greeting came over the notice";
+
+    game.network(kWifi);
+    triesAgain(game, player);
+    EXPECT_EQ(timesShown(player, kBackText, 20), 1);
+    EXPECT_TRUE(isLoggedIn());
+    EXPECT_TRUE(isGreeted());
+}
+
 TEST(Restart, TheSwitchesOfTheSettingsOutlastARestart) {
     const TempFolder data;
     const Switches chosen{.music = false, .effects = true, .vibration = false};

@@ -1,4 +1,5 @@
 #include "scenes/OnlineTable.h"
+#include "scenes/common/ProfileRoutes.h"
 
 namespace {
 
@@ -100,6 +101,23 @@ TEST_F(Reconnecting, ATableGoneAtTheBoardsEndSaysSoOverTheResult) {
     ASSERT_TRUE(reads("牌局已解散！"));
     press("comm_btn1");
     EXPECT_EQ(wentTo, "lobby") << "the word lay under the result, which took the tap";
+}
+
+TEST_F(Reconnecting, TheLostLinkIsAnsweredOverAPlayersPanel) {
+    fillProfileRoutes(Routes::get());
+    sitDown();
+    press("Button_User3");
+    runFor(0.5);  // it grows into view
+    ASSERT_TRUE(widget("Panel_midBg"));
+    post(MSG_NETWORK_LOST);
+    runFor(3.5);
+    ASSERT_TRUE(reads(kLost));
+    const std::vector<engine::Widget*> widgets = drawn<engine::Widget>();
+    EXPECT_GT(std::ranges::find(widgets, widget("comm_btn2")),
+              std::ranges::find(widgets, widget("Panel_midBg")))
+        << "the notice lies under the panel";
+    press("comm_btn2");
+    EXPECT_TRUE(reads(kConnecting)) << "the panel took the tap";
 }
 
 class RunningBoard : public Reconnecting,

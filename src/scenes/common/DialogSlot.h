@@ -2,21 +2,20 @@
 
 #include "ui/DialogNewScene.h"
 
-/// The one dialog whose answer a screen is waiting for. A new one takes the place of the last.
+/// The one dialog whose answer a screen is waiting for. A new one takes the place of the last. What it holds
+/// is a question for the player, or word of the connection or the table, so it lies over every pop-up of the
+/// screen, those opened after it too.
 class DialogSlot {
 public:
-    /// A notice lies at `noticeZOrder`, by default where the other dialogs lie.
-    DialogSlot(BaseScene& screen, int zOrder, int noticeZOrder = -1)
-        : m_screen(screen), m_zOrder(zOrder), m_noticeZOrder(noticeZOrder < 0 ? zOrder : noticeZOrder) {}
+    DialogSlot(BaseScene& screen, int zOrder) : m_screen(screen), m_zOrder(zOrder) {}
 
     /// The answer comes to the screen's `notifyEvent`.
     void open(DialogStyle style, int event, const std::string& text, int seconds = 0) {
-        openAt(m_zOrder, style, event, text, seconds);
-    }
-    /// A dialog that the player must see over whatever else the screen shows, such as the word that the link
-    /// is lost.
-    void openNotice(DialogStyle style, int event, const std::string& text, int seconds = 0) {
-        openAt(m_noticeZOrder, style, event, text, seconds);
+        close();
+        m_dialog = DialogNewScene::create(style, event, seconds, text);
+        if (!m_dialog) return;
+        m_dialog->m_pOwnerScene = &m_screen;
+        addNotice(&m_screen, m_dialog.get(), m_zOrder);
     }
 
     void close() {
@@ -29,16 +28,7 @@ public:
     bool isOpen() const { return m_dialog && m_dialog->getParent(); }
 
 private:
-    void openAt(int zOrder, DialogStyle style, int event, const std::string& text, int seconds) {
-        close();
-        m_dialog = DialogNewScene::create(style, event, seconds, text);
-        if (!m_dialog) return;
-        m_dialog->m_pOwnerScene = &m_screen;
-        m_screen.addChild(m_dialog, zOrder);
-    }
-
     BaseScene& m_screen;
     const int m_zOrder;
-    const int m_noticeZOrder;
     engine::RefPtr<DialogNewScene> m_dialog;
 };

@@ -36,13 +36,12 @@ Reconnection::Reconnection(DialogSlot& dialog, std::string lostText,
 void Reconnection::checkNetworkError() {
     setStatus(LOGIN_STATUS_NONE);
     MsgSDK::Get()->requestDisconnSvr(false);
-    m_dialog.openNotice(DLG_STYLE_RETRY_COUNTDOWN, DLG_EVT_RECONNECT, m_lostText, kSecondsBeforeRetry);
+    m_dialog.open(DLG_STYLE_RETRY_COUNTDOWN, DLG_EVT_RECONNECT, m_lostText, kSecondsBeforeRetry);
     m_bNetLost = true;
 }
 
 void Reconnection::checkLogining() {
-    if (m_bNetLost)
-        m_dialog.openNotice(DLG_STYLE_TOAST, DLG_EVT_CONNECTING, "正在拼命连接...", kSecondsToConnect);
+    if (m_bNetLost) m_dialog.open(DLG_STYLE_TOAST, DLG_EVT_CONNECTING, "正在拼命连接...", kSecondsToConnect);
 }
 
 void Reconnection::checkPelmAuth(SdkFlag flag) {
@@ -69,7 +68,8 @@ void Reconnection::notifyEvent(int event, int result) {
 void Reconnection::announceSuccess(int toastZOrder) {
     if (!std::exchange(m_bNetLost, false)) return;
     m_dialog.close();
-    showToast("重新连接成功！", toastZOrder);
+    // Word of the connection, like the notice that it follows.
+    if (DialogNewScene* toast = showToast("重新连接成功！", toastZOrder)) toast->setOnTop(true);
 }
 
 void Reconnection::tryAgain() {

@@ -32,14 +32,10 @@ void layNotice(Scene* next) {
     const CUpdateGameHelper& update = *CUpdateGameHelper::Get();
     if (!next) return;
     if (update.getisDecidingUpdate() && !dynamic_cast<StartScene*>(next)) {
-        if (UpdateScene* prompt = UpdateScene::create(update.getisForceUpdate())) {
-            next->addChild(prompt, kUpdatePromptZOrder);
-        }
+        addNotice(next, UpdateScene::create(update.getisForceUpdate()), kUpdatePromptZOrder);
     } else if (!notices.empty()) {
         const NoticeInfo& first = notices.front();
-        if (auto* board = PauseServiceNoticeBoardScene::create(first.title, first.content)) {
-            next->addChild(board, kNoticeZOrder);
-        }
+        addNotice(next, PauseServiceNoticeBoardScene::create(first.title, first.content), kNoticeZOrder);
     }
 }
 

@@ -210,29 +210,36 @@ void StartScene::moveFinished(float) {
 bool StartScene::updateGameCheck() {
     CUpdateGameHelper& update = *CUpdateGameHelper::Get();
     if (!update.getisDecidingUpdate()) return false;
-    if (UpdateScene* prompt = UpdateScene::create(update.getisForceUpdate())) addChild(prompt, kPromptZOrder);
+    // A forced update is a question that must be answered before anything else.
+    addNotice(this, UpdateScene::create(update.getisForceUpdate()), kPromptZOrder);
     return update.getisForceUpdate();
 }
 
+// The offer and the tips greet the player after the entrance; what the player opened by then comes first.
+
 void StartScene::offerTutorial() {
-    if (m_pBeginnerPopup) {
-        m_pBeginnerPopup->m_pOwnerScene = nullptr;
-        m_pBeginnerPopup->removeFromParent();
-    }
-    BaseGame::zoneID = ZONE_TUTORIAL;
-    m_pBeginnerPopup = XinshouTankuangScene::create(BEGINNER_POPUP_FIRST_LOGIN);
-    if (!m_pBeginnerPopup) return;
-    m_pBeginnerPopup->m_pOwnerScene = this;
-    addChild(m_pBeginnerPopup, kPromptZOrder);
+    greetWhenFree([this] {
+        if (m_pBeginnerPopup) {
+            m_pBeginnerPopup->m_pOwnerScene = nullptr;
+            m_pBeginnerPopup->removeFromParent();
+        }
+        BaseGame::zoneID = ZONE_TUTORIAL;
+        m_pBeginnerPopup = XinshouTankuangScene::create(BEGINNER_POPUP_FIRST_LOGIN);
+        if (!m_pBeginnerPopup) return;
+        m_pBeginnerPopup->m_pOwnerScene = this;
+        addChild(m_pBeginnerPopup, kPromptZOrder);
+    });
 }
 
 void StartScene::tipsOn() {
-    const char* key = StartTipsScene::keyFor(IAccount::get().getLoginType());
-    if (!key || LoginModel::Get()->areTipsShown || SettingsStore::getBool(key)) return;
-    if (StartTipsScene* tips = StartTipsScene::create()) {
-        tips->m_pOwnerScene = this;
-        addChild(tips, kDialogZOrder);
-    }
+    greetWhenFree([this] {
+        const char* key = StartTipsScene::keyFor(IAccount::get().getLoginType());
+        if (!key || LoginModel::Get()->areTipsShown || SettingsStore::getBool(key)) return;
+        if (StartTipsScene* tips = StartTipsScene::create()) {
+            tips->m_pOwnerScene = this;
+            addChild(tips, kDialogZOrder);
+        }
+    });
 }
 
 void StartScene::onEnterTransitionDidFinish() {
@@ -246,7 +253,7 @@ void StartScene::onEnterTransitionDidFinish() {
         // The dialog switches the account itself.
         if (auto* question = DialogNewScene::create(DLG_STYLE_CONFIRM, DLG_EVT_SWITCH_ACCOUNT, 0,
                                                     "此帐号与当前游戏登录帐号不一致，是否切换该帐号登录？")) {
-            addChild(question, kDialogZOrder);
+            addNotice(this, question, kDialogZOrder);
         }
         return;
     }

@@ -12,6 +12,4 @@ enum TableLayer : int {
     LAYER_TOAST = 210,
     LAYER_RESULT = 300,
     LAYER_MENU = 400,
-    /// The word that the table is over or the link lost, which the player must see whatever lies open.
-    LAYER_NOTICE = 500,
 };

@@ -181,7 +181,7 @@ void TableScene::onPlayerKicked(const Msg& msg) {
 
 void TableScene::sayFarewell(int event, const std::string& text) {
     m_isOver = true;
-    m_dialog.openNotice(DLG_STYLE_MESSAGE, event, text);
+    m_dialog.open(DLG_STYLE_MESSAGE, event, text);
 }
 
 void TableScene::closeNotice() {

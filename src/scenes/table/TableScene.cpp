@@ -28,7 +28,7 @@ constexpr const char* kInReachOverBox[] = {"Button_menu", "Button_chatBtn", "But
 // Setting up
 
 TableScene::TableScene(int dialogLayer)
-    : m_dialog(*this, dialogLayer, LAYER_NOTICE),
+    : m_dialog(*this, dialogLayer),
       m_reconnection(m_dialog, "您已断线,请检查网络设置！", [this](const std::string& reason) {
           leaveFor([&] { Routes::get().openLogin(reason); });
       }) {}
