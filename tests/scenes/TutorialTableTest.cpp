@@ -239,4 +239,67 @@ TEST_F(TutorialTable, LeavingARunningTutorialIsAskedFirst) {
     EXPECT_EQ(wentTo, "lobby");
 }
 
+TEST_F(TutorialTable, ATableThatIsGoneOnTheServerIsToldAndLeavesTheTutorial) {
+    const auto removal = [](uint32_t uin, int32_t reason) {
+        return TarenPlayProto::TNotifyPlayerRemoved{
+            .nSeatID = 2, .tUserID = {.uUin = uin}, .iReason = reason};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> happen;
+        const char* told;  ///< null: the tutorial goes on as before
+    } kCases[] = {
+        {"change of table, answered with a dissolved game",
+         [&] {
+             press("Button_menu");
+             press("Button_changeDesk");
+             ASSERT_TRUE(reads("正在换桌，请稍后..."));
+             answer(SVRCMD_SIT_DOWN,
+                    TarenZoneProto::TResponseSitDown{.iResultID = SVR_RESULT_DEAL_DISSOLVED});
+         },
+         "牌局已解散！"},
+        {"removal, as the table breaks up",
+         [&] {
+             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
+                       removal(kUin, TarenPlayProto::REMOVAL_TABLE_DISSOLVED));
+         },
+         "牌局已解散!"},
+        {"removal of another player",
+         [&] {
+             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
+                       removal(kUin + 1, TarenPlayProto::REMOVAL_TABLE_DISSOLVED));
+         },
+         nullptr},
+        {"removal for another reason",
+         [&] {
+             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
+                       removal(kUin, TarenPlayProto::REMOVAL_NOT_READY));
+         },
+         nullptr},
+        {"seat at another table", [&] { answer(SVRCMD_SIT_DOWN, fullTable()); }, nullptr},
+    };
+    for (const bool isBoardRunning : {false, true}) {
+        for (const auto& each : kCases) {
+            if (isBoardRunning && std::string_view(each.what).starts_with("change")) continue;
+            SCOPED_TRACE(std::string(each.what) + (isBoardRunning ? ", during the board" : ""));
+            wentTo.clear();
+            director.replaceScene(XinShouSingleGame::create());
+            runFrame();
+            if (isBoardRunning) begin();
+            each.happen();
+            runFor(0.5);
+            if (!each.told) {
+                EXPECT_FALSE(reads("牌局已解散！") || reads("牌局已解散!"));
+                EXPECT_EQ(step(), isBoardRunning ? 0 : XinShouSingleGame::kNoStep);
+                EXPECT_EQ(GameInfoModel::Get()->getPlayerInfos().size(), kSeatCount)
+                    << "the tutorial's players";
+                continue;
+            }
+            ASSERT_TRUE(reads(each.told));
+            press("comm_btn1");
+            EXPECT_EQ(wentTo, "lobby");
+        }
+    }
+}
+
 }  // namespace
