@@ -5,6 +5,7 @@
 #include "bridge/bidding/XinShouDingYue.h"
 #include "bridge/records/SavedDeals.h"
 #include "bridge/result/XinShouGameOver.h"
+#include "engine/audio/Audio.h"
 #include "scenes/OnlineTable.h"
 #include "scenes/lobby/XinshouTankuangScene.h"
 #include "scenes/table/XinShouSingleGame.h"
@@ -300,6 +301,23 @@ TEST_F(TutorialTable, ATableThatIsGoneOnTheServerIsToldAndLeavesTheTutorial) {
             EXPECT_EQ(wentTo, "lobby");
         }
     }
+}
+
+TEST_F(TutorialTable, ItsBiddingBoxOpensQuietlyWhereAnOrdinaryTablesSoundsTheShow) {
+    std::vector<std::string> heard;
+    engine::audio::setObserver([&](const engine::audio::Played& played) { heard.push_back(played.name); });
+    const auto shows = [&] { return std::ranges::count(std::exchange(heard, {}), "show.wav"); };
+
+    begin();
+    ASSERT_EQ(drawn<XinShouDingYue>().size(), 1);
+    EXPECT_EQ(shows(), 0);
+
+    sitDown();
+    deal();
+    runFor(4);
+    ASSERT_TRUE(widget("Button_Pass"));
+    EXPECT_EQ(shows(), 1);
+    engine::audio::setObserver({});
 }
 
 }  // namespace

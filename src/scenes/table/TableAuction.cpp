@@ -114,7 +114,7 @@ void TableScene::showDingque() {
     m_cards->lowerBottomHand(true);
     placeCancelTrustee(true);
     hideGameMenuUI();
-    SoundManager::getInstance()->playShow();
+    if (soundsBiddingBox()) SoundManager::getInstance()->playShow();
 }
 
 void TableScene::hideDingque(float) {

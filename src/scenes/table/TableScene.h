@@ -155,6 +155,8 @@ protected:
     /// How long a finished trick lies before the next turn is shown.
     virtual float trickSeconds() const;
     virtual gameDingyue* createBiddingBox() { return gameDingyue::create(true); }
+    /// Whether the bidding box comes with the pop-up sound.
+    virtual bool soundsBiddingBox() const { return true; }
     /// The dealt hands have just been shown, and the auction opened.
     virtual void onHandsShown() {}
     /// A card has flown to its spot; the trick, if it is complete, is not yet counted.

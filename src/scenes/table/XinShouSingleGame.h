@@ -49,6 +49,8 @@ private:
     const char* leaveQuestion(bool) const override { return "确定要退出新手引导吗？"; }
     float trickSeconds() const override;
     gameDingyue* createBiddingBox() override;
+    /// The lesson opens its box quietly.
+    bool soundsBiddingBox() const override { return false; }
     void onHandsShown() override;
     void onCardShown(const OutCardMsg& played) override;
     bool holdsTrick() const override;
