@@ -28,6 +28,9 @@ public:
     int onKeyBackReleased() override;
     void onBtnEventCallBack(engine::Ref* sender, engine::TouchEventType type) override;
 
+    /// What the dialog is about, as it reports it.
+    int getEvent() const { return m_event; }
+
     void updateDialogTime(float);
     /// Shows the text followed by "(n)", unless n is negative.
     void updateWritLabel(int n);

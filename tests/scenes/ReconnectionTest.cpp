@@ -1,5 +1,7 @@
 #include "scenes/OnlineTable.h"
 #include "scenes/common/ProfileRoutes.h"
+#include "scenes/lobby/MatchCenterScene.h"
+#include "scenes/lobby/StartScene.h"
 
 namespace {
 
@@ -178,6 +180,46 @@ TEST_F(Reconnecting, AResumedGameWaitsTenSecondsForItsTable) {
         runFor(10.5);
         EXPECT_FALSE(reads("正在重新连接游戏，请稍候！"));
         EXPECT_EQ(reads("牌局已解散！"), !isAnswered);
+    }
+}
+
+// The lobby and the contest centre hear the word of a login under way as they hear that of the loss; a table
+// hears it only when it runs out. Each, when it runs out, asks again.
+TEST_F(Reconnecting, TheWordThatALoginIsUnderWayIsTheScreensOwn) {
+    const struct {
+        const char* screen;
+        std::function<engine::Scene*()> open;
+        const char* lost;
+        int event;
+    } kScreens[] = {
+        {"lobby", [] { return StartScene::create(); }, "您已断线,请检查网络设置!", DLG_EVT_RECONNECT},
+        {"contest centre", [] { return MatchCenterScene::create(); }, "您已断线,请检查网络设置!",
+         DLG_EVT_RECONNECT},
+        {"table", [] { return SingleGameScene::create(); }, kLost, DLG_EVT_CONNECTING},
+    };
+    LoginModel::Get()->areTipsShown = true;
+    for (const auto& each : kScreens) {
+        SCOPED_TRACE(each.screen);
+        const int logoutsBefore = account.logouts;
+        BaseGame::zoneID = ZONE_ONLINE;
+        director.replaceScene(each.open());
+        runFrame();
+        runFor(1.2);  // the lobby's entrance
+        post(MSG_NETWORK_LOST);
+        runFor(3.5);
+        ASSERT_TRUE(reads(each.lost));
+        press("comm_btn2");
+        post(MSG_SDK_LOGIN_RESULT, SDK_FLAG_SUCCESS);
+        const std::vector<DialogNewScene*> open = drawn<DialogNewScene>();
+        ASSERT_EQ(open.size(), 1);
+        EXPECT_TRUE(reads(kConnecting));
+        EXPECT_EQ(open[0]->getEvent(), each.event);
+
+        runFor(31);
+        MsgDispatcher::getInstance()->dispatchMsg(0);
+        runFor(1);
+        EXPECT_TRUE(reads(each.lost) && !reads(kConnecting));
+        EXPECT_EQ(account.logouts, logoutsBefore + 1);
     }
 }
 

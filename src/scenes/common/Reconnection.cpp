@@ -29,9 +29,12 @@ const char* reasonFor(SdkFlag flag) {
 
 }  // namespace
 
-Reconnection::Reconnection(DialogSlot& dialog, std::string lostText,
+Reconnection::Reconnection(DialogSlot& dialog, std::string lostText, int connectingEvent,
                            std::function<void(const std::string&)> openLogin)
-    : m_dialog(dialog), m_lostText(std::move(lostText)), m_openLogin(std::move(openLogin)) {}
+    : m_dialog(dialog),
+      m_lostText(std::move(lostText)),
+      m_connectingEvent(connectingEvent),
+      m_openLogin(std::move(openLogin)) {}
 
 void Reconnection::checkNetworkError() {
     setStatus(LOGIN_STATUS_NONE);
@@ -41,7 +44,7 @@ void Reconnection::checkNetworkError() {
 }
 
 void Reconnection::checkLogining() {
-    if (m_bNetLost) m_dialog.open(DLG_STYLE_TOAST, DLG_EVT_CONNECTING, "正在拼命连接...", kSecondsToConnect);
+    if (m_bNetLost) m_dialog.open(DLG_STYLE_TOAST, m_connectingEvent, "正在拼命连接...", kSecondsToConnect);
 }
 
 void Reconnection::checkPelmAuth(SdkFlag flag) {
@@ -57,7 +60,8 @@ void Reconnection::checkPelmAuth(SdkFlag flag) {
 }
 
 void Reconnection::notifyEvent(int event, int result) {
-    if (event != DLG_EVT_RECONNECT && event != DLG_EVT_CONNECTING) return;
+    if (event == DLG_EVT_CONNECTING && result == DLG_RESULT_TIMEOUT) return giveUpWaiting();
+    if (event != DLG_EVT_RECONNECT) return;
     switch (result) {
         case DLG_RESULT_BUTTON1: return leaveForLogin("");
         case DLG_RESULT_BUTTON2: return tryAgain();

@@ -9,8 +9,11 @@
 /// successful login is up to the screen.
 class Reconnection {
 public:
-    /// `openLogin` leaves the screen; its text, if any, tells the player why.
-    Reconnection(DialogSlot& dialog, std::string lostText, std::function<void(const std::string&)> openLogin);
+    /// `openLogin` leaves the screen; its text, if any, tells the player why. The word that a login is under
+    /// way reports as `connectingEvent`: DLG_EVT_RECONNECT, which answers as the word of the loss does, or
+    /// DLG_EVT_CONNECTING, which only runs out.
+    Reconnection(DialogSlot& dialog, std::string lostText, int connectingEvent,
+                 std::function<void(const std::string&)> openLogin);
 
     /// Closes the link, and offers to try again.
     void checkNetworkError();
@@ -30,6 +33,7 @@ private:
 
     DialogSlot& m_dialog;
     const std::string m_lostText;
+    const int m_connectingEvent;
     const std::function<void(const std::string&)> m_openLogin;
     bool m_bNetLost = false;
 };

@@ -42,9 +42,9 @@ std::string shortDate(int32_t seconds) {
 }  // namespace
 
 MatchCenterScene::MatchCenterScene()
-    : m_reconnection(m_pDialog, "您已断线,请检查网络设置!", [this](const std::string& reason) {
-          leaveFor([reason] { Routes::get().openLogin(reason); });
-      }) {}
+    : m_reconnection(
+          m_pDialog, "您已断线,请检查网络设置!", DLG_EVT_RECONNECT,
+          [this](const std::string& reason) { leaveFor([reason] { Routes::get().openLogin(reason); }); }) {}
 
 MatchCenterScene::~MatchCenterScene() {
     m_pDialog.close();

@@ -89,8 +89,7 @@ void MatchCenterScene::notifyEvent(BaseScene* from, int event, int result) {
             if (result == DLG_RESULT_BUTTON2) return Director::getInstance().end();
             if (result == DLG_RESULT_BUTTON1 || result == DLG_RESULT_BACK_KEY) m_pDialog.close();
             return;
-        case DLG_EVT_RECONNECT:
-        case DLG_EVT_CONNECTING: return m_reconnection.notifyEvent(event, result);
+        case DLG_EVT_RECONNECT: return m_reconnection.notifyEvent(event, result);
         case DLG_EVT_GUEST_LOGIN_PROMPT:
             return answerLoginPrompt(result, m_pDialog, [this](int change) { changeLoginTo(change); });
         case DLG_EVT_CONTEST_NOTICE_CLOSED: return closeNotice();

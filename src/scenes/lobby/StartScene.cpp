@@ -49,9 +49,9 @@ constexpr ModeEntrance kModeEntrances[] = {
 // Coming in
 
 StartScene::StartScene()
-    : m_reconnection(m_pDialog, "您已断线,请检查网络设置!", [this](const std::string& reason) {
-          leaveFor([&] { Routes::get().openLogin(reason); });
-      }) {}
+    : m_reconnection(
+          m_pDialog, "您已断线,请检查网络设置!", DLG_EVT_RECONNECT,
+          [this](const std::string& reason) { leaveFor([&] { Routes::get().openLogin(reason); }); }) {}
 
 StartScene::~StartScene() {
     m_pDialog.close();

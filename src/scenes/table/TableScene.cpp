@@ -29,9 +29,9 @@ constexpr const char* kInReachOverBox[] = {"Button_menu", "Button_chatBtn", "But
 
 TableScene::TableScene(int dialogLayer)
     : m_dialog(*this, dialogLayer),
-      m_reconnection(m_dialog, "您已断线,请检查网络设置！", [this](const std::string& reason) {
-          leaveFor([&] { Routes::get().openLogin(reason); });
-      }) {}
+      m_reconnection(
+          m_dialog, "您已断线,请检查网络设置！", DLG_EVT_CONNECTING,
+          [this](const std::string& reason) { leaveFor([&] { Routes::get().openLogin(reason); }); }) {}
 
 bool TableScene::initTable(const char* layout, const char* cloth) {
     if (!BaseGame::init(layout)) return false;
