@@ -339,6 +339,23 @@ TEST_F(FirstLobby, TheGreetingWaitsForTheLostLinkToBeAnswered) {
     EXPECT_TRUE(isGreeted());
 }
 
+TEST_F(Lobby, TheCommunityPageOpensInThePlatformsBrowserAndLeavesTheGameInReach) {
+    opensSettings(game, player);
+    testing::internal::CaptureStderr();
+    game.tap("Button_buLuo");
+    game.wait(0.2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(contentOf(fs::path(data.path()) / "pelm/outbox/page-1.txt"),
+              Deployment::get().communityUrl + "\n");
+    EXPECT_THAT(log, testing::Not(HasSubstr("WebView"))) << "a view of the game's own lies over it";
+
+    // The panel is as it was, and the game takes the next taps.
+    ASSERT_TRUE(player.sees("CheckBox_3"));
+    game.tap("Button_close");
+    EXPECT_TRUE(player.waitUntil([&] { return !player.sees("CheckBox_3"); }, 1));
+    opensSettings(game, player);
+}
+
 TEST(Restart, TheSwitchesOfTheSettingsOutlastARestart) {
     const TempFolder data;
     const Switches chosen{.music = false, .effects = true, .vibration = false};

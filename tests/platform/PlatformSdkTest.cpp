@@ -132,9 +132,9 @@ TEST_F(PlatformSdkTest, EveryWrapperReachesItsJavaMethod) {
         {"ZvOpenUrl",
          [&] {
              sdk.ZvOpenUrl(u("https://example.org/桥"));
-             return "";
+             return readFile(outbox / "page-1.txt");
          },
-         "pelm: openUrl https://example.org/桥"},
+         "https://example.org/桥\n\npelm: openUrl https://example.org/桥" + written("page-1.txt")},
         {"ZvOpenEvtCenter", [&] { return yes(sdk.ZvOpenEvtCenter(nullptr)); },
          "true\npelm: openEvtCenter null"},
         {"ZvShowNotice",

@@ -1,5 +1,6 @@
 #include "scenes/common/SettingScene.h"
 
+#include "account/ManagePelm.h"
 #include "core/Deployment.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/scene/Actions.h"
@@ -7,7 +8,6 @@
 #include "net/models/InviteModel.h"
 #include "net/models/LoginModel.h"
 #include "net/models/PlayerInfoModel.h"
-#include "platform/JavaHalf.h"
 #include "ui/DialogIds.h"
 #include "ui/Widgets.h"
 #include "ui/popups/HelpNewScene.h"
@@ -182,11 +182,9 @@ void SettingScene::onSwitch(Widget* box, bool on) {
     if (allOn) notifyEvent(this, DLG_EVT_ALL_SOUND_ON, kNoResult);
 }
 
+/// In the platform's browser, which the player closes there: nothing is laid over the game.
 void SettingScene::openCommunityPage() {
-    const Size window = Director::getInstance().getView() ? Director::getInstance().getView()->getFrameSize()
-                                                          : Director::getInstance().getWinSize();
-    JavaHalf::showWebView(Deployment::get().communityUrl, 0, 0, static_cast<int>(window.width),
-                          static_cast<int>(window.height));
+    ManagePelm::Get().OpenUrl(Deployment::get().communityUrl.c_str());
 }
 
 void SettingScene::showHelpScene() {

@@ -154,10 +154,12 @@ public final class ZvPlatform {
         return "";
     }
 
-    // Pages, notices, feedback and reports: the desktop logs them
+    // Pages, notices, feedback and reports: the desktop keeps a page that it was asked to open in the
+    // outbox, and logs the rest
 
     public static void ZvOpenUrl(String url) {
         Log.info("pelm: openUrl " + url);
+        Outbox.write("page", ".txt", Outbox.lines(List.of(String.valueOf(url))));
     }
 
     public static boolean ZvOpenEvtCenter(String url) {
