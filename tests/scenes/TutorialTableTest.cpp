@@ -175,7 +175,11 @@ TEST_F(TutorialTable, TheScriptLeadsThroughTheAuctionAndTheFirstThreeTricks) {
     playHint(VIEW_BOTTOM);
     runUntilStep(15);
     EXPECT_TRUE(reads("NS:3"));
-    runFor(2);
+    runFor(1.5);
+    EXPECT_TRUE(widget("ImageView_diBan") && table().hint() == 8)
+        << "the ruff stays explained while it is gathered";
+    runFor(0.5);
+    EXPECT_FALSE(widget("ImageView_diBan"));
     EXPECT_EQ(drawn<XinshouTankuangScene>().size(), 1);
     EXPECT_TRUE(offers("Button_callRecord") && offers("Button_User1") && clockRuns());
     EXPECT_FALSE(table().isGuided());
