@@ -244,7 +244,11 @@ TEST_F(TutorialTable, LeavingARunningTutorialIsAskedFirst) {
     EXPECT_EQ(wentTo, "lobby");
 }
 
-TEST_F(TutorialTable, ATableThatIsGoneOnTheServerIsToldAndLeavesTheTutorial) {
+// The tutorial plays at a table of its own, so a table of the server that is gone, or a removal from one,
+// leaves it as it is and says nothing.
+TEST_F(TutorialTable, ATableThatIsGoneOnTheServerLeavesTheTutorialAsItIs) {
+    constexpr int32_t kNotReady = 0;
+    constexpr int32_t kTableDissolved = 2;
     const auto removal = [](uint32_t uin, int32_t reason) {
         return TarenPlayProto::TNotifyPlayerRemoved{
             .nSeatID = 2, .tUserID = {.uUin = uin}, .iReason = reason};
@@ -252,40 +256,25 @@ TEST_F(TutorialTable, ATableThatIsGoneOnTheServerIsToldAndLeavesTheTutorial) {
     const struct {
         const char* what;
         std::function<void()> happen;
-        const char* told;  ///< null: the tutorial goes on as before
     } kCases[] = {
-        {"change of table, answered with a dissolved game",
+        {"a change of table answered with a dissolved game",
          [&] {
              press("Button_menu");
              press("Button_changeDesk");
              ASSERT_TRUE(reads("正在换桌，请稍后..."));
              answer(SVRCMD_SIT_DOWN,
                     TarenZoneProto::TResponseSitDown{.iResultID = SVR_RESULT_DEAL_DISSOLVED});
-         },
-         "牌局已解散！"},
-        {"removal, as the table breaks up",
-         [&] {
-             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
-                       removal(kUin, TarenPlayProto::REMOVAL_TABLE_DISSOLVED));
-         },
-         "牌局已解散!"},
-        {"removal of another player",
-         [&] {
-             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
-                       removal(kUin + 1, TarenPlayProto::REMOVAL_TABLE_DISSOLVED));
-         },
-         nullptr},
-        {"removal for another reason",
-         [&] {
-             roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2,
-                       removal(kUin, TarenPlayProto::REMOVAL_NOT_READY));
-         },
-         nullptr},
-        {"seat at another table", [&] { answer(SVRCMD_SIT_DOWN, fullTable()); }, nullptr},
+         }},
+        {"the player's removal as the table breaks up",
+         [&] { roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2, removal(kUin, kTableDissolved)); }},
+        {"the player's removal for not being ready",
+         [&] { roomEvent(TarenPlayProto::ROOM_EVENT_REMOVED, 2, removal(kUin, kNotReady)); }},
+        {"a seat at another table", [&] { answer(SVRCMD_SIT_DOWN, fullTable()); }},
     };
     for (const bool isBoardRunning : {false, true}) {
         for (const auto& each : kCases) {
-            if (isBoardRunning && std::string_view(each.what).starts_with("change")) continue;
+            if (isBoardRunning && std::string_view(each.what).find("change") != std::string_view::npos)
+                continue;
             SCOPED_TRACE(std::string(each.what) + (isBoardRunning ? ", during the board" : ""));
             wentTo.clear();
             director.replaceScene(XinShouSingleGame::create());

@@ -31,9 +31,7 @@ public:
     void clearMyAllinfo();
 
     // The local table, of the in-app server. While it is open, nothing that the game server says of a table
-    // changes the model, and neither is my standing up announced. Of what the server says only the word that
-    // my table there is gone is announced: a sit-down answer of SVR_RESULT_DEAL_DISSOLVED, and my removal
-    // with REMOVAL_TABLE_DISSOLVED, as of my seat at the local table.
+    // changes the model or is announced, and neither is my standing up.
 
     /// Starts from a clean table with me at seat 0, in place of any other. The host only names the table.
     void openLocalTable(const void* host);
@@ -149,7 +147,6 @@ private:
     void onPlayerLeft(uint32_t uin);
     void onViewerLeft(int seat, uint32_t uin);
     void onRemoved(const TarenPlayProto::TNotifyPlayerRemoved& notice);
-    void onRemovedFromLocal(const TarenPlayProto::TNotifyPlayerRemoved& notice);
     void onOffline(const TarenPlayProto::TNotifySeat& notice);
     void onReady(const TarenPlayProto::TNotifySeat& notice);
     void seatLocalPlayer(SeatId seat, const TPlayerInfo& player);

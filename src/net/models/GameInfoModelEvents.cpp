@@ -25,12 +25,7 @@ void announce(MsgId id, const TPlayerInfo& player) {
 }  // namespace
 
 void GameInfoModel::onResponseSitDown(const TResponseSitDown& answer) {
-    if (isLocalTable()) {
-        // A table on the server that is gone takes nothing from the local one, and the player must hear of
-        // it.
-        if (answer.iResultID == SVR_RESULT_DEAL_DISSOLVED) postMsg(MSG_SIT_DOWN_RESULT, answer.iResultID);
-        return;
-    }
+    if (isLocalTable()) return;
     m_uinBySeat.fill(kNoUin);
     if (answer.iResultID == SVR_RESULT_OK) {
         m_table = answer;
@@ -56,12 +51,8 @@ void GameInfoModel::onGameEvent(const TGameEvent& event) {
 }
 
 void GameInfoModel::onRoomEvent(const TRoomEvent& event) {
+    if (isLocalTable()) return;
     const kesh::BytesView payload = event.vecPayload;
-    if (isLocalTable()) {
-        if (event.nEventType == ROOM_EVENT_REMOVED)
-            onRemovedFromLocal(kesh::decode<TNotifyPlayerRemoved>(payload));
-        return;
-    }
     switch (event.nEventType) {
         case ROOM_EVENT_JOINED: return onJoined(event.nSeatID, kesh::decode<TNotifyPlayerAdd>(payload));
         case ROOM_EVENT_LEFT: return onLeft(event.nSeatID, kesh::decode<TNotifySeat>(payload).tUserID.uUin);
@@ -120,16 +111,6 @@ void GameInfoModel::onRemoved(const TNotifyPlayerRemoved& notice) {
         const auto reason = std::bit_cast<std::array<char, sizeof notice.iReason>>(notice.iReason);
         postMsg(MSG_PLAYER_KICKED, notice.nSeatID, reason);
     }
-}
-
-void GameInfoModel::onRemovedFromLocal(const TNotifyPlayerRemoved& notice) {
-    // Only the word that my table on the server is gone matters here; it is told of my seat at this one.
-    if (!LoginModel::Get()->isMe(notice.tUserID.uUin) || isViewerSeat(notice.nSeatID) ||
-        notice.iReason != REMOVAL_TABLE_DISSOLVED) {
-        return;
-    }
-    const auto reason = std::bit_cast<std::array<char, sizeof notice.iReason>>(notice.iReason);
-    postMsg(MSG_PLAYER_KICKED, static_cast<uint32_t>(getReferenceSeat()), reason);
 }
 
 void GameInfoModel::onOffline(const TNotifySeat& notice) {

@@ -56,12 +56,6 @@ struct TNotifySeat : kesh::VyxStruct<TNotifySeat> {
     VYX_OPTIONAL(1, TarenCommProto::TUserID, tUserID);
 };
 
-/// Why the server took a player off a table.
-enum E_REMOVAL_REASON : int32_t {
-    REMOVAL_NOT_READY = 0,
-    REMOVAL_TABLE_DISSOLVED = 2,
-};
-
 struct TNotifyPlayerRemoved : kesh::VyxStruct<TNotifyPlayerRemoved> {
     VYX_REQUIRED(0, int16_t, nSeatID);
     VYX_OPTIONAL(1, TarenCommProto::TUserID, tUserID);

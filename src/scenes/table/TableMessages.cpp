@@ -15,6 +15,8 @@ namespace {
 constexpr int kWholeTable = 1000;
 constexpr float kNetworkErrorDelay = 0.2f;
 
+enum RemovalReason : int32_t { REMOVED_NOT_READY = 0, REMOVED_TABLE_DISSOLVED = 2 };
+
 std::optional<int32_t> removalReasonIn(const Msg& msg) {
     int32_t reason = 0;
     if (msg.text().size() < sizeof reason) return std::nullopt;
@@ -167,9 +169,9 @@ void TableScene::onPlayerKicked(const Msg& msg) {
         updateOtherControlView();
     } else if (isWatching()) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "你旁观的好友被踢了！");
-    } else if (reason == TarenPlayProto::REMOVAL_NOT_READY && removesIdlePlayers()) {
+    } else if (reason == REMOVED_NOT_READY && removesIdlePlayers()) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "长时间未准备，您已被踢出！");
-    } else if (reason == TarenPlayProto::REMOVAL_TABLE_DISSOLVED) {
+    } else if (reason == REMOVED_TABLE_DISSOLVED) {
         sayFarewell(DLG_EVT_LEFT_TABLE, "牌局已解散!");
     } else {
         closeNotice();
