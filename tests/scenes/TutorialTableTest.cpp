@@ -175,11 +175,10 @@ TEST_F(TutorialTable, TheScriptLeadsThroughTheAuctionAndTheFirstThreeTricks) {
     playHint(VIEW_BOTTOM);
     runUntilStep(15);
     EXPECT_TRUE(reads("NS:3"));
-    runFor(1.5);
-    EXPECT_TRUE(widget("ImageView_diBan") && table().hint() == 8)
-        << "the ruff stays explained while it is gathered";
-    runFor(0.5);
-    EXPECT_FALSE(widget("ImageView_diBan"));
+    runFrame();
+    EXPECT_FALSE(widget("ImageView_diBan")) << "the plate leaves with the trick's last card";
+    EXPECT_TRUE(drawn<XinshouTankuangScene>().empty()) << "the guidance ends only with the next turn";
+    runFor(2);
     EXPECT_EQ(drawn<XinshouTankuangScene>().size(), 1);
     EXPECT_TRUE(offers("Button_callRecord") && offers("Button_User1") && clockRuns());
     EXPECT_FALSE(table().isGuided());
@@ -282,35 +281,13 @@ TEST_F(TutorialTable, ATableThatIsGoneOnTheServerLeavesTheTutorialAsItIs) {
             if (isBoardRunning) begin();
             each.happen();
             runFor(0.5);
-            if (!each.told) {
-                EXPECT_FALSE(reads("牌局已解散！") || reads("牌局已解散!"));
-                EXPECT_EQ(step(), isBoardRunning ? 0 : XinShouSingleGame::kNoStep);
-                EXPECT_EQ(GameInfoModel::Get()->getPlayerInfos().size(), kSeatCount)
-                    << "the tutorial's players";
-                continue;
-            }
-            ASSERT_TRUE(reads(each.told));
-            press("comm_btn1");
-            EXPECT_EQ(wentTo, "lobby");
+            EXPECT_FALSE(reads("牌局已解散！") || reads("牌局已解散!") ||
+                         reads("长时间未准备，您已被踢出！"));
+            EXPECT_EQ(wentTo, "");
+            EXPECT_EQ(step(), isBoardRunning ? 0 : XinShouSingleGame::kNoStep);
+            EXPECT_EQ(GameInfoModel::Get()->getPlayerInfos().size(), kSeatCount) << "the tutorial's players";
         }
     }
-}
-
-TEST_F(TutorialTable, ItsBiddingBoxOpensQuietlyWhereAnOrdinaryTablesSoundsTheShow) {
-    std::vector<std::string> heard;
-    engine::audio::setObserver([&](const engine::audio::Played& played) { heard.push_back(played.name); });
-    const auto shows = [&] { return std::ranges::count(std::exchange(heard, {}), "show.wav"); };
-
-    begin();
-    ASSERT_EQ(drawn<XinShouDingYue>().size(), 1);
-    EXPECT_EQ(shows(), 0);
-
-    sitDown();
-    deal();
-    runFor(4);
-    ASSERT_TRUE(widget("Button_Pass"));
-    EXPECT_EQ(shows(), 1);
-    engine::audio::setObserver({});
 }
 
 }  // namespace

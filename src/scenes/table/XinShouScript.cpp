@@ -129,14 +129,18 @@ const Step kScript[] = {
      .guidedHand = VIEW_BOTTOM,
      .guidedCard = getPoker(SUIT_SPADES, 4)},
     // The player leads to trick 4 on his own, and plays the rest of the board as he likes.
-    {.step = 15, .when = NextTurn, .plate = XinShouSingleGame::PlateMove::Leaves, .endsGuidance = true},
+    // Its last card sends the plate away at once; the guidance ends with the next turn, once it is gathered.
+    {.step = 15, .plate = XinShouSingleGame::PlateMove::Leaves},
+    {.step = 15, .when = NextTurn, .endsGuidance = true},
     {.step = 17, .hint = 9, .plate = XinShouSingleGame::PlateMove::SlidesIn, .topHand = On},
     // Its place is West's spot, where the next card comes.
     {.step = 19, .plate = XinShouSingleGame::PlateMove::Leaves},
 };
 
-const Step* rowOf(int step) {
-    const auto* row = std::ranges::find(kScript, step, &Step::step);
+/// A step has at most one row of each kind.
+const Step* rowOf(int step, Step::When when) {
+    const auto* row = std::ranges::find_if(
+        kScript, [&](const Step& each) { return each.step == step && each.when == when; });
     return row == std::end(kScript) ? nullptr : row;
 }
 
@@ -163,13 +167,13 @@ bool XinShouSingleGame::holdsTrick() const {
 
 void XinShouSingleGame::advanceTo(int step) {
     m_step = step;
-    const Step* row = rowOf(step);
-    if (row && row->when == Reached) applyStep(*row);
+    if (const Step* row = rowOf(step, Reached)) applyStep(*row);
 }
 
 void XinShouSingleGame::guideTurn() {
-    const Step* row = rowOf(m_step);
-    if (row && row->when == NextTurn && std::exchange(m_turnDoneAt, m_step) != m_step) applyStep(*row);
+    const Step* atTurn = rowOf(m_step, NextTurn);
+    if (atTurn && std::exchange(m_turnDoneAt, m_step) != m_step) applyStep(*atTurn);
+    const Step* row = atTurn ? atTurn : rowOf(m_step, Reached);
     if (row && isCard(row->guidedCard) && m_board.turn == row->guidedHand) {
         cards().hand(row->guidedHand).setCanOutPoker(row->guidedCard);
     } else {
