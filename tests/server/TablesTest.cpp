@@ -726,6 +726,42 @@ TEST_F(ServerTablesTest, AResidentsTablePlaysOnWhenAPersonWhoSatThereBetweenBoar
     ASSERT_TRUE(playUntil({&friendOf}, [&] { return !friendOf.all<SendCardsMsg>().empty(); }));
 }
 
+TEST_F(ServerTablesTest, AResidentsTablePlaysOnAfterAVisitorWhoTookASeatHasGone) {
+    pass(Millis{250});
+    const uint32_t resident =
+        std::ranges::find(practice::kResidents, Resident::Activity::Playing, &Resident::activity)->uin;
+    const practice::Tables& tables = server->tables();
+    const Table* played = tables.tableOf(resident);
+    ASSERT_NE(played, nullptr);
+    // A follower who comes between boards takes a computer player's seat; one goes as they stand up, the
+    // other as the link goes in the middle of the board, which the table then plays for them.
+    for (const bool midBoard : {false, true}) {
+        SCOPED_TRACE(midBoard ? "the link goes in the board" : "stands up between boards");
+        ASSERT_TRUE(eventually([&] { return pass(Millis{250}), !played->isRunning(); }));
+        std::optional<RawClient> link(std::in_place, server->port());
+        TablePlayer visitor(*link);
+        ASSERT_EQ(logIn(*link, midBoard ? 2 : 1).iResultID, SVR_RESULT_OK);
+        visitor.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
+        drain(visitor);
+        ASSERT_EQ(visitor.sitDownAnswers.size(), 1u);
+        ASSERT_LT(visitor.seat, kSeatCount);
+        if (midBoard) {
+            visitor.ready();
+            ASSERT_TRUE(playUntil({&visitor}, [&] { return visitor.state == TableState::Play; }));
+            const std::size_t links = server->linkCount();
+            link.reset();
+            ASSERT_TRUE(eventually([&] { return server->step(now()), server->linkCount() < links; }));
+        } else {
+            visitor.standUp();
+            drain(visitor);
+        }
+        const int board = played->board().data().getBoardNumber();
+        pass(Millis{240'000});
+        EXPECT_GT(played->board().data().getBoardNumber(), board + 1);
+        EXPECT_EQ(tables.whereIs(resident).eGameState, GameState::GAME_STATE_PLAYING);
+    }
+}
+
 TEST_F(ServerTablesTest, AFriendsTableTakesItsPasswordAndTheGamesOwnSessionSitsThere) {
     ASSERT_EQ(logIn(1), SVR_RESULT_OK);
     sdk.requestCreateTable(ZONE_FRIEND_10, "k3y");
