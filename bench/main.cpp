@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -463,15 +464,19 @@ void click(const std::string& display, const std::string& window, engine::Point 
     if (!xdotool.runsToEnd(said)) throw std::runtime_error("xdotool could not click in the game's window");
 }
 
+// What the last line of the game's log that has this start says after it.
+std::string lastSaid(const std::filesystem::path& log, std::string_view start) {
+    std::ifstream lines(log);
+    std::string said;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find(start); at != std::string::npos) said = line.substr(at + start.size());
+    }
+    return said;
+}
+
 // The last screen that the game's log names.
 std::string lastScene(const std::filesystem::path& log) {
-    std::ifstream lines(log);
-    std::string scene;
-    for (std::string line; std::getline(lines, line);) {
-        if (const auto at = line.find("I/engine: scene "); at != std::string::npos)
-            scene = line.substr(at + 16);
-    }
-    return scene;
+    return lastSaid(log, "I/engine: scene ");
 }
 
 // The game's own program in a real window, beside a practice server as ./run starts it: its processor time
@@ -525,8 +530,11 @@ void measureIdle(const std::filesystem::path& folder, const std::string& display
         if (const std::string scene = lastScene(log); scene != "SingleGameScene")
             throw std::runtime_error("the table against the computer closed, for " + scene);
     }
+    // How the window paints: in place on its surface, or whole through a GL.
+    const std::string painted = lastSaid(log, "I/engine: window: ");
     std::filesystem::remove_all(data);
-    const std::string where = "a real window on " + display + ", the practice server beside it";
+    const std::string where =
+        "a real window on " + display + " (" + painted + "), the practice server beside it";
     report("an idle login screen, share of one core", login, "%", 1, true, where);
     report("an idle computer table before the start", beforeStart, "%", 1, true, where);
     report("an idle computer table, the player to call", toCall, "%", 1, true,

@@ -27,7 +27,9 @@ Bitmap quarters(int side) {
 
 class PaintingTest : public EngineTest {
 protected:
-    PaintingTest() : EngineTest({200, 200}) { addPicture("quarters.png", quarters(80)); }
+    explicit PaintingTest(Showing showing = Showing::Whole) : EngineTest({200, 200}, showing) {
+        addPicture("quarters.png", quarters(80));
+    }
 
     Sprite* addCentred(const Picture& picture) {
         auto* sprite = add<Sprite>(picture);
@@ -166,7 +168,14 @@ TEST_F(PaintingTest, TheChangedAreasAreTheBoxesOfTheQuadsThatDiffer) {
     for (const Case& c : cases) EXPECT_EQ(changedAreas(c.before, c.after), c.expected) << c.name;
 }
 
-TEST_F(PaintingTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
+// On a kept frame, as a GL window shows it, and in place, as a window's surface does: there what the screen
+// shows is only what the boxes that the canvas showed brought it.
+class PaintingInPartTest : public PaintingTest, public testing::WithParamInterface<Showing> {
+protected:
+    PaintingInPartTest() : PaintingTest(GetParam()) {}
+};
+
+TEST_P(PaintingInPartTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
     auto* background = add<Sprite>(Picture(Bitmap(10, 10, Color4B::of({90, 120, 60}))));
     background->setPosition({100, 100});
     background->setScale(20);
@@ -186,6 +195,11 @@ TEST_F(PaintingTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the ticker grows", [&] { ticker->setString("叫牌中.."); }},
         {"the clock steps", [&] { clock->setString("0:28"); }},
+        {"two quads far apart change in one frame",
+         [&] {
+             clock->setString("0:27");
+             moving->setOpacity(200);
+         }},
         {"a quad moves by a fraction of a pixel, over another",
          [&] {
              moving->setPosition({93.4f, 81.7f});
@@ -196,7 +210,7 @@ TEST_F(PaintingTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
         {"the painted textures are lost, and two frames follow",
          [&] {
              display->targetsReset();
-             clock->setString("0:27");
+             clock->setString("0:26");
              director.runFrame();
              ticker->setString("叫牌中...");
          }},
@@ -215,6 +229,11 @@ TEST_F(PaintingTest, AFramePaintedInPartHasThePixelsOfTheWholeFrame) {
         EXPECT_EQ(differing, 0) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Painting, PaintingInPartTest, testing::Values(Showing::Whole, Showing::InPlace),
+                         [](const testing::TestParamInfo<Showing>& showing) {
+                             return showing.param == Showing::Whole ? "OnAKeptFrame" : "InPlace";
+                         });
 
 TEST_F(PaintingTest, ACaptureShowsTheSceneAsItWasAndIsReportedInALaterFrame) {
     Sprite* sprite = addCentred(loadPicture("quarters.png"));

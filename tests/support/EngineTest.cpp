@@ -7,14 +7,14 @@
 
 using namespace engine;
 
-EngineTest::EngineTest(Size frame) {
+EngineTest::EngineTest(Size frame, Showing showing) {
     Clock::takeOver(std::chrono::system_clock::now());
     files::setWritablePath(m_data.path());
     files::setSearchPaths(
         {m_resources.path(), std::filesystem::canonical("/proc/self/exe").parent_path() / "../resources"});
     audio::setSilent(true);
 
-    auto offscreen = makeOffscreenDisplay(frame);
+    auto offscreen = makeOffscreenDisplay(frame, showing);
     display = offscreen.get();
     director.launch(std::move(offscreen));
     director.createView("test");

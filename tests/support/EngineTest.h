@@ -10,7 +10,7 @@
 class EngineTest : public testing::Test {
 protected:
     /// One pixel of the frame is one design unit.
-    explicit EngineTest(engine::Size frame = {1136, 640});
+    explicit EngineTest(engine::Size frame = {1136, 640}, engine::Showing showing = engine::Showing::Whole);
     ~EngineTest() override;
 
     /// One frame, in which no time passes.

@@ -104,6 +104,7 @@ void Canvas::present(const DrawList& list, std::span<const Rect> changed) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Size output{static_cast<float>(width), static_cast<float>(height)};
+    if (m_showBoxes) return presentInPlace(list, output, changed);
     if (changed.empty() || !makeFrame(output)) {
         m_frameIsShown = false;
         paint(list, output);
@@ -119,6 +120,20 @@ void Canvas::present(const DrawList& list, std::span<const Rect> changed) {
         m_frameIsShown = true;
     }
     SDL_RenderPresent(renderer);
+}
+
+// An output of another size than the one painted last, a window's surface after a resize, holds nothing yet.
+void Canvas::presentInPlace(const DrawList& list, Size output, std::span<const Rect> changed) {
+    std::vector<SDL_Rect> boxes;
+    if (!changed.empty() && m_outputHolds == output) {
+        boxes = paintAreas(list, output, changed);
+    } else {
+        paint(list, output);
+        boxes.push_back({0, 0, static_cast<int>(output.width), static_cast<int>(output.height)});
+    }
+    SDL_RenderFlush(m_renderer.get());
+    m_outputHolds = output;
+    if (!boxes.empty()) m_showBoxes(boxes);
 }
 
 // Whether there is a frame of the output's size, made anew when it is lost or the output has another size.
@@ -140,8 +155,11 @@ bool Canvas::makeFrame(Size output) {
 
 Bitmap Canvas::shownFrame() {
     SDL_Renderer* renderer = m_renderer.get();
-    if (!m_frameIsShown || SDL_SetRenderTarget(renderer, m_frame.get()) != 0) return {};
-    Bitmap shown(static_cast<int>(m_framePixels.width), static_cast<int>(m_framePixels.height));
+    const Size pixels = m_showBoxes ? m_outputHolds : m_framePixels;
+    if (pixels.isEmpty() || (!m_showBoxes && !m_frameIsShown) ||
+        SDL_SetRenderTarget(renderer, m_showBoxes ? nullptr : m_frame.get()) != 0)
+        return {};
+    Bitmap shown(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
     const bool read =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), shown.pitch()) == 0;
     SDL_SetRenderTarget(renderer, nullptr);
@@ -185,17 +203,19 @@ void Canvas::paint(const DrawList& list, Size output) {
 
 // Each area is painted as the whole frame paints it: black, then every quad that reaches into it, back to
 // front, each in its own clip.
-void Canvas::paintAreas(const DrawList& list, Size output, std::span<const Rect> changed) {
+std::vector<SDL_Rect> Canvas::paintAreas(const DrawList& list, Size output, std::span<const Rect> changed) {
     SDL_Renderer* renderer = m_renderer.get();
     ++m_paints;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const Transform toPixels = worldToPixels(list.world, output);
     const float scale = toPixels.xAxis.x;
     const SDL_Rect screen{0, 0, static_cast<int>(output.width), static_cast<int>(output.height)};
+    std::vector<SDL_Rect> painted;
     for (const Rect& area : changed) {
         const SDL_Rect reach = reachOf(toPixels.bounds(area));
         SDL_Rect box;
         if (!SDL_IntersectRect(&reach, &screen, &box)) continue;
+        painted.push_back(box);
         SDL_RenderSetClipRect(renderer, &box);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer, &box);
@@ -212,6 +232,7 @@ void Canvas::paintAreas(const DrawList& list, Size output, std::span<const Rect>
     SDL_RenderSetClipRect(renderer, nullptr);
     markUsed(list, scale);
     evictTextures();
+    return painted;
 }
 
 void Canvas::paintQuad(const Quad& quad, const Transform& placement, float pixelsPerUnit) {

@@ -59,18 +59,40 @@ void joinToFew(std::vector<Rect>& areas) {
     }
 }
 
+SdlPtr<SDL_Surface> frameSurface(Size size) {
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGB888));
+}
+
 class OffscreenDisplay final : public Display {
 public:
-    explicit OffscreenDisplay(Size size)
+    OffscreenDisplay(Size size, Showing showing)
         : Display(size),
-          m_surface(SDL_CreateRGBSurfaceWithFormat(
-              0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGB888)),
-          m_canvas(SdlPtr<SDL_Renderer>(SDL_CreateSoftwareRenderer(m_surface.get()))) {}
+          m_surface(frameSurface(size)),
+          m_screen(showing == Showing::InPlace ? frameSurface(size) : nullptr),
+          m_canvas(canvasFor(m_surface.get(), m_screen.get())) {}
+
+    Bitmap shownFrame() override { return m_screen ? toBitmap(m_screen.get()) : Display::shownFrame(); }
 
 private:
     Canvas& canvas() override { return m_canvas; }
 
+    // Painted in place, the boxes go from the painted surface to the screen, as a window's surface sends
+    // them.
+    static Canvas canvasFor(SDL_Surface* painted, SDL_Surface* screen) {
+        SdlPtr<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(painted));
+        if (!screen) return Canvas(std::move(renderer));
+        SDL_SetSurfaceBlendMode(painted, SDL_BLENDMODE_NONE);
+        return {std::move(renderer), [painted, screen](std::span<const SDL_Rect> boxes) {
+                    for (SDL_Rect box : boxes) {
+                        SDL_Rect onScreen = box;
+                        SDL_BlitSurface(painted, &box, screen, &onScreen);
+                    }
+                }};
+    }
+
     SdlPtr<SDL_Surface> m_surface;
+    SdlPtr<SDL_Surface> m_screen;
     Canvas m_canvas;
 };
 
@@ -124,8 +146,8 @@ Bitmap Display::snapshot(const DrawList& list) {
     return canvas().snapshot(list, m_frameSize);
 }
 
-std::unique_ptr<Display> makeOffscreenDisplay(Size frameSize) {
-    return std::make_unique<OffscreenDisplay>(frameSize);
+std::unique_ptr<Display> makeOffscreenDisplay(Size frameSize, Showing showing) {
+    return std::make_unique<OffscreenDisplay>(frameSize, showing);
 }
 
 }  // namespace engine

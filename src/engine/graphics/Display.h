@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,13 @@
 namespace engine {
 
 class Canvas;
+
+/// How the frames that a display paints reach its screen.
+enum class Showing : uint8_t {
+    Whole,  ///< the screen takes every frame whole, as a GL window does; changes are painted on a kept frame
+    InPlace,  ///< the screen keeps its pixels, as a window's surface does, and takes only the boxes that
+              ///< changed
+};
 
 /// Where frames are painted: a window, or memory.
 class Display {
@@ -25,7 +33,7 @@ public:
     /// How often `show` had to paint.
     uint64_t paintCount() const { return m_paintCount; }
     /// The frame that `show` painted last, as it keeps it when it paints only the changes; empty otherwise.
-    Bitmap shownFrame();
+    virtual Bitmap shownFrame();
     /// For when the graphics device has lost what was painted into textures: the next frame is painted whole.
     void targetsReset();
 
@@ -46,7 +54,8 @@ private:
 /// is to be painted: a world of another size, or changes that cover most of it.
 std::vector<Rect> changedAreas(const DrawList& before, const DrawList& after);
 
-/// A display in memory, for machines that have no screen.
-std::unique_ptr<Display> makeOffscreenDisplay(Size frameSize);
+/// A display in memory, for machines that have no screen. Shown in place, its screen is a second picture that
+/// takes the boxes that changed, and `shownFrame` gives that picture.
+std::unique_ptr<Display> makeOffscreenDisplay(Size frameSize, Showing showing = Showing::Whole);
 
 }  // namespace engine
