@@ -30,36 +30,14 @@ protected:
                 .vmOptions = {"-Xcheck:jni"}}) {}
     ~SocialJourney() override { EXPECT_THAT(engine::files::missingResources(), IsEmpty()); }
 
-    engine::Rect listBox() const { return game.find("ListView_mid").value().box; }
-
-    /// The friends' names that the list shows now, scrolled or not, from the top.
-    std::vector<std::string> listedNames() const {
-        std::vector<std::string> names;
-        for (const SeenNode& node : game.nodes()) {
-            if (node.name == "Label_nick" && node.text && node.box.x < listBox().maxX())
-                names.push_back(*node.text);
-        }
-        return names;
-    }
+    std::vector<std::string> listedNames() const { return player.friendNames(); }
 
     bool friendsHaveCome() {
         return player.waitUntil([&] { return !listedNames().empty(); }, 20);
     }
 
-    /// Drags the list up until the node lies wholly inside it, and taps it.
     void scrollToAndTap(const std::string& name) {
-        const engine::Rect list = listBox();
-        for (int i = 0; i < 30; ++i) {
-            const std::optional<SeenNode> node = game.find(name);
-            if (node && node->box.y >= list.y && node->box.y + node->box.height <= list.y + list.height) {
-                game.tap(name);
-                return;
-            }
-            const float x = list.x + 40;
-            game.drag({x, list.y + list.height - 20}, {x, list.y + 40});
-            game.wait(0.5);
-        }
-        FAIL() << name << " never came into the list";
+        ASSERT_TRUE(player.scrollToAndTap(name)) << name << " never came into the list";
     }
 
     /// The first node of that name in drawing order: in the list, the uppermost row's.

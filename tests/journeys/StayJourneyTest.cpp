@@ -32,17 +32,7 @@ protected:
     Stay() : game({.host = {.size = {1136, 640}, .player = 7}, .seed = 5, .vmOptions = {"-Xcheck:jni"}}) {}
     ~Stay() override { EXPECT_THAT(engine::files::missingResources(), IsEmpty()); }
 
-    engine::Rect listBox() const { return game.find("ListView_mid").value().box; }
-
-    /// The friends' names that the lobby's list shows now, from the top.
-    std::vector<std::string> listedNames() const {
-        std::vector<std::string> names;
-        for (const SeenNode& node : game.nodes()) {
-            if (node.name == "Label_nick" && node.text && node.box.x < listBox().maxX())
-                names.push_back(*node.text);
-        }
-        return names;
-    }
+    std::vector<std::string> listedNames() const { return player.friendNames(); }
 
     bool friendsHaveCome() {
         return player.waitUntil([&] { return game.sceneName() == "StartScene" && !listedNames().empty(); },
@@ -57,20 +47,9 @@ protected:
         return found == seen.end() ? std::nullopt : std::optional(*found);
     }
 
-    /// Drags the list up until its button for the next page lies wholly inside it, and taps it.
     void turnToTheNextPage() {
-        const engine::Rect list = listBox();
-        for (int i = 0; i < 30; ++i) {
-            const std::optional<SeenNode> down = game.find("Button_down");
-            if (down && down->box.y >= list.y && down->box.y + down->box.height <= list.y + list.height) {
-                game.tap("Button_down");
-                return;
-            }
-            const float x = list.x + 40;
-            game.drag({x, list.y + list.height - 20}, {x, list.y + 40});
-            game.wait(0.5);
-        }
-        FAIL() << "the button for the next page never came into the list";
+        ASSERT_TRUE(player.scrollToAndTap("Button_down"))
+            << "the button for the next page never came into the list";
     }
 
     /// The cards that lie face up on the screen.

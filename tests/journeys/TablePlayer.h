@@ -71,6 +71,35 @@ public:
         m_game.tap("Button_out" + pair);
     }
 
+    // The lobby's friend list.
+
+    engine::Rect friendListBox() const { return m_game.find("ListView_mid").value().box; }
+    /// The friends' names that the list shows now, scrolled or not, from the top.
+    std::vector<std::string> friendNames() const {
+        std::vector<std::string> names;
+        for (const SeenNode& node : m_game.nodes()) {
+            if (node.name == "Label_nick" && node.text && node.box.x < friendListBox().maxX())
+                names.push_back(*node.text);
+        }
+        return names;
+    }
+    /// Drags the list up until the node of that name lies wholly inside it, and taps it; false when it never
+    /// comes into the list.
+    bool scrollToAndTap(const std::string& name) {
+        const engine::Rect list = friendListBox();
+        for (int i = 0; i < 30; ++i) {
+            const std::optional<SeenNode> node = m_game.find(name);
+            if (node && node->box.y >= list.y && node->box.y + node->box.height <= list.y + list.height) {
+                m_game.tap(name);
+                return true;
+            }
+            const float x = list.x + 40;
+            m_game.drag({x, list.y + list.height - 20}, {x, list.y + 40});
+            m_game.wait(0.5);
+        }
+        return false;
+    }
+
 private:
     static constexpr double kGlance = 0.25;
     /// The lobby slides in, and its first pop-up follows.

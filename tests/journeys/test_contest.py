@@ -67,6 +67,21 @@ class ContestCase(ServerCase):
         return game.until(lambda screen: screen.scene == "MatchGameScene" and
                           all(screen.text(f"Label_nick{view}") for view in range(4)), seconds)
 
+    def seat_together(self, *games):
+        """Signs the games up for the running contest together, and waits until each sits at its table."""
+        for step in (self.open_contest, self.sign_up, self.at_contest_table):
+            together(*(lambda game=game: step(game) for game in games))
+
+    @staticmethod
+    def leave_early(game):
+        """Leaves the contest table by the menu, answering its question, for the lobby."""
+        game.tap("Button_menu")
+        game.until(lambda screen: screen.has("Btn_Back"))
+        game.tap("Btn_Back")
+        game.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
+        game.tap("comm_btn2")
+        game.greeted()
+
 
 class WholeRound(ContestCase):
     """One player and three computer players through a whole round, away from it three times on the way, and on
@@ -176,18 +191,11 @@ class WholeRound(ContestCase):
 class EarlyEnd(ContestCase):
     def test_a_player_who_leaves_ends_the_table_and_both_hear_of_it(self):
         stays, leaves = self.game(1), self.game(2)
-        together(lambda: self.open_contest(stays), lambda: self.open_contest(leaves))
-        together(lambda: self.sign_up(stays), lambda: self.sign_up(leaves))
-        together(lambda: self.at_contest_table(stays), lambda: self.at_contest_table(leaves))
+        self.seat_together(stays, leaves)
         names = {stays.tree().text(f"Label_nick{view}") for view in range(4)}
         self.assertTrue({"牌友1", "牌友2"} <= names, "the two who signed up sit at different tables")
 
-        leaves.tap("Button_menu")
-        leaves.until(lambda screen: screen.has("Btn_Back"))
-        leaves.tap("Btn_Back")
-        leaves.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
-        leaves.tap("comm_btn2")
-        leaves.greeted()
+        self.leave_early(leaves)
 
         # The one who stays: the table ends, and the result says that somebody left.
         ended = stays.until(lambda screen: screen.has("Label_wanChengNum"), 60)
@@ -207,15 +215,8 @@ class EarlyEnd(ContestCase):
 class EarlyEndMailAtATable(ContestCase):
     def test_the_mail_read_during_a_quick_play_board_asks_before_leaving_it(self):
         stays, leaves = self.game(1), self.game(2)
-        together(lambda: self.open_contest(stays), lambda: self.open_contest(leaves))
-        together(lambda: self.sign_up(stays), lambda: self.sign_up(leaves))
-        together(lambda: self.at_contest_table(stays), lambda: self.at_contest_table(leaves))
-        leaves.tap("Button_menu")
-        leaves.until(lambda screen: screen.has("Btn_Back"))
-        leaves.tap("Btn_Back")
-        leaves.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
-        leaves.tap("comm_btn2")
-        leaves.greeted()
+        self.seat_together(stays, leaves)
+        self.leave_early(leaves)
         leaves.until(lambda screen: screen.has("Button_email"), 60)
 
         # The one who left sits down at a quick play table with the result unread, and begins a board.
@@ -249,15 +250,8 @@ class AccountSwitch(ContestCase):
         shared = Game(self.server, 2, first.folder)
         self.addCleanup(shared.kill)
         other = self.game(3)
-        together(lambda: self.open_contest(shared), lambda: self.open_contest(other))
-        together(lambda: self.sign_up(shared), lambda: self.sign_up(other))
-        together(lambda: self.at_contest_table(shared), lambda: self.at_contest_table(other))
-        shared.tap("Button_menu")
-        shared.until(lambda screen: screen.has("Btn_Back"))
-        shared.tap("Btn_Back")
-        shared.until(lambda screen: screen.shows_text("中途退出会受到惩罚哦！确定退出？"))
-        shared.tap("comm_btn2")
-        shared.greeted()
+        self.seat_together(shared, other)
+        self.leave_early(shared)
         waiting = shared.until(lambda screen: screen.has("Button_email"), 60)
         self.assertEqual(waiting.text("Label_playerNick"), "牌友1")
 

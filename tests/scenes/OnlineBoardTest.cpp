@@ -16,6 +16,17 @@ protected:
 
     CardList handOf(SeatId seat) const { return board.hand(seat).getHandPoker(); }
 
+    /// The user now watches the table, following the friend in the seat that was theirs; the table as told.
+    TarenZoneProto::TResponseSitDown watchFriendAtMySeat() {
+        TarenZoneProto::TResponseSitDown table = fullTable();
+        table.nMode = TarenZoneProto::SIT_MODE_JOIN;
+        table.nSeatID = TarenCommProto::kFirstViewerSeat;
+        table.vecViewerInfos = {playerAt(kMe)};
+        table.vecPlayerInfos[kMe].tUserID.uUin = GameInfoModel::Get()->followedUin = 777;
+        answer(SVRCMD_SIT_DOWN, table);
+        return table;
+    }
+
     HistoryMsg history() const {
         const RoundImpMsg header = announceBoard(board);
         HistoryMsg told{.state = board.state(),
@@ -183,12 +194,7 @@ TEST_P(ComingBack, InATrickThePlayGoesOnAndEachTrickCountsOnce) {
 INSTANTIATE_TEST_SUITE_P(HistoryFirst, ComingBack, testing::Bool());
 
 TEST_F(OnlineBoard, AWatcherSeesTwoHandsTouchesNothingAndSavesNothing) {
-    TarenZoneProto::TResponseSitDown table = fullTable();
-    table.nMode = TarenZoneProto::SIT_MODE_JOIN;
-    table.nSeatID = TarenCommProto::kFirstViewerSeat;
-    table.vecViewerInfos = {playerAt(kMe)};
-    table.vecPlayerInfos[kMe].tUserID.uUin = GameInfoModel::Get()->followedUin = 777;
-    answer(SVRCMD_SIT_DOWN, table);
+    const TarenZoneProto::TResponseSitDown table = watchFriendAtMySeat();
 
     deal(false);
     bid("4S P P P", false);
@@ -223,12 +229,7 @@ TEST_F(OnlineBoard, AWatcherSeesTwoHandsTouchesNothingAndSavesNothing) {
 TEST_F(OnlineBoard, AWatcherWhoMissedTheHeaderSeesTheDummyBelowAndAResultWithTheFourPlayers) {
     // The watched friend sits in seat 1, and is the dummy; the watcher comes in the auction and is told the
     // cards only, as backs.
-    TarenZoneProto::TResponseSitDown table = fullTable();
-    table.nMode = TarenZoneProto::SIT_MODE_JOIN;
-    table.nSeatID = TarenCommProto::kFirstViewerSeat;
-    table.vecViewerInfos = {playerAt(kMe)};
-    table.vecPlayerInfos[kMe].tUserID.uUin = GameInfoModel::Get()->followedUin = 777;
-    answer(SVRCMD_SIT_DOWN, table);
+    watchFriendAtMySeat();
     deal(false);
     bid("P P P", false);
     say(WatcherMsg{
