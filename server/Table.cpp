@@ -479,8 +479,11 @@ bool Table::canDeal() const {
         return !m_contest->over &&
                std::ranges::none_of(m_seats, [](const Seat& seat) { return seat.kind == SeatKind::Empty; });
     }
-    return std::ranges::all_of(
-        m_seats, [](const Seat& seat) { return seat.kind != SeatKind::Empty && seat.ready && seat.present; });
+    // Computer players are ready at once, also where they only finish the seat of one who left a board; a
+    // table deals for them only when it plays on its own. A waiting resident's table waits for a person.
+    return keepsPlaying() && std::ranges::all_of(m_seats, [](const Seat& seat) {
+               return seat.kind != SeatKind::Empty && seat.ready && seat.present;
+           });
 }
 
 int Table::contestBoardNumber() const {

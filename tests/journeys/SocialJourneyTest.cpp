@@ -190,6 +190,58 @@ TEST_F(SocialJourney, JoiningAWaitingFriendSeatsThePlayerAtTheFriendsTable) {
         << "the board is dealt once the free seats are filled";
 }
 
+/// One who joins a waiting friend and leaves in the middle of a board leaves the friend waiting: a computer
+/// player finishes the seat, but the friend's table deals no board for nobody, and the next 加入 seats the
+/// player there again, to press 开始.
+TEST_F(SocialJourney, AFriendWhoseTableSomeoneLeftInABoardStillWaitsForTheNextFollower) {
+    ASSERT_TRUE(player.comesToLobby());
+    ASSERT_TRUE(friendsHaveCome());
+    game.wait(1.5);
+    // The button of a friend's row: 加入 while the friend waits, 观看 while their table plays.
+    const auto rowOf = [&](const std::string& name) {
+        const std::vector<SeenNode> seen = game.nodes();
+        const auto nick = std::ranges::find_if(seen, [&](const SeenNode& node) {
+            return node.name == "Label_nick" && node.text && name.starts_with(*node.text);
+        });
+        std::optional<SeenNode> button;
+        for (const SeenNode& node : seen) {
+            const bool inRow = nick != seen.end() && node.box.y <= nick->box.y + nick->box.height &&
+                               node.box.y + node.box.height >= nick->box.y;
+            if ((node.name == "Button_follow" || node.name == "Button_look") && inRow) button = node;
+        }
+        return button;
+    };
+    const practice::Resident& waiting = *std::ranges::find(
+        practice::kResidents, practice::Resident::Activity::Waiting, &practice::Resident::activity);
+    const std::string name(waiting.name);
+    const std::optional<SeenNode> join = rowOf(name);
+    ASSERT_TRUE(join && join->text == "加入") << name << " waits";
+    game.tap(join->box.centre());
+    const auto seated = [&] { return game.sceneName() == "SingleGameScene" && player.sees("Button_begin"); };
+    ASSERT_TRUE(player.waitUntil(seated, 10));
+    game.tap("Button_begin");
+    ASSERT_TRUE(player.waitUntil(
+        [&] { return player.playableCards().size() + player.greyedCards().size() == 13; }, 20));
+
+    game.tap("Button_menu");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Btn_Back"); }, 5));
+    game.tap("Btn_Back");
+    ASSERT_TRUE(player.waitUntil([&] { return player.seesText("强退加倍扣分，确定要强退吗？"); }, 5));
+    game.tap("comm_btn2");
+    ASSERT_TRUE(player.comesToLobby());
+    ASSERT_TRUE(friendsHaveCome());
+    // Time enough for a table that would deal on its own to have dealt.
+    game.wait(10);
+    const std::optional<SeenNode> again = rowOf(name);
+    ASSERT_TRUE(again && again->text == "加入") << name << " still waits";
+    game.tap(again->box.centre());
+    ASSERT_TRUE(player.waitUntil([&] { return game.sceneName() == "SingleGameScene"; }, 5));
+    EXPECT_TRUE(player.waitUntil(seated, 10)) << "the player sits, and is not shown a board to watch";
+    EXPECT_FALSE(std::ranges::any_of(game.nodes(), [](const SeenNode& node) {
+        return node.card.has_value();
+    })) << "a board was dealt without the player";
+}
+
 /// The question of 邀请 stays while the computer players fill the free seats, and its answer hands the
 /// invitation to the chat app: the inviter's uin and platform, and where the table is.
 TEST_F(SocialJourney, AnInvitationFromAFriendsTableIsSharedThoughTheSeatsFillMeanwhile) {
