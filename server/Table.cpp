@@ -351,9 +351,13 @@ void Table::sendReplay(uint32_t uin, SeatId seat) {
     sendGame(uin, encodeGameMsg(history()));
 
     if (isDummyShown(m_board)) sendGame(uin, encodeGameMsg(announceDummy(m_board, kNoSeat)));
-    for (const SeatId each : kSeats) {
-        if (m_seats[each].autoPlay)
-            sendGame(uin, encodeGameMsg(TrusteeMsg{.seat = each, .state = TrusteeMsg::kOn}));
+    sendAutoPlayMarks(uin);
+}
+
+void Table::sendAutoPlayMarks(uint32_t uin) {
+    for (const SeatId seat : kSeats) {
+        if (m_seats[seat].autoPlay)
+            sendGame(uin, encodeGameMsg(TrusteeMsg{.seat = seat, .state = TrusteeMsg::kOn}));
     }
 }
 
@@ -395,10 +399,7 @@ void Table::sendWatcher(const Viewer& viewer) {
 
     // The cards alone do not bring a board back: the header, the calls and the contract come after them.
     sendGame(viewer.uin, encodeGameMsg(history()));
-    for (const SeatId seat : kSeats) {
-        if (m_seats[seat].autoPlay)
-            sendGame(viewer.uin, encodeGameMsg(TrusteeMsg{.seat = seat, .state = TrusteeMsg::kOn}));
-    }
+    sendAutoPlayMarks(viewer.uin);
 }
 
 void Table::endRoundForViewers() {

@@ -201,6 +201,8 @@ private:
     void announceReady(SeatId seat, uint32_t except);
     void sendReplay(uint32_t uin, SeatId seat);
     void sendWatcher(const Viewer& viewer);
+    /// Which seats the table plays for, as a player who comes into the board learns it.
+    void sendAutoPlayMarks(uint32_t uin);
     /// The calls, the finished tricks, the contract and the header of the running board.
     HistoryMsg history() const;
     /// The seat of the friend whom the viewer follows, if they sit at the table.

@@ -216,15 +216,16 @@ Table* Tables::findQuickTable(ZoneId zone, const Table* other) {
 
 Table& Tables::open(ZoneId zone, std::string password) {
     const int number = m_opened[zone]++;
-    const Table::Place place{zone, 1 + number / kTablesPerRoom, 1 + number % kTablesPerRoom};
-    return *m_tables.emplace_back(
-        std::make_unique<Table>(static_cast<TableHost&>(*this), place, std::move(password), m_random, m_now));
+    return openAt({zone, 1 + number / kTablesPerRoom, 1 + number % kTablesPerRoom}, std::move(password));
 }
 
 Table& Tables::openContestTable(int room) {
-    const Table::Place place{ZONE_CONTEST, room, ++m_contestTablesOpened[room]};
+    return openAt({ZONE_CONTEST, room, ++m_contestTablesOpened[room]}, {});
+}
+
+Table& Tables::openAt(const Table::Place& place, std::string password) {
     return *m_tables.emplace_back(
-        std::make_unique<Table>(static_cast<TableHost&>(*this), place, std::string(), m_random, m_now));
+        std::make_unique<Table>(static_cast<TableHost&>(*this), place, std::move(password), m_random, m_now));
 }
 
 void Tables::leaveAll(uint32_t uin) {

@@ -78,6 +78,7 @@ private:
     Table& open(ZoneId zone, std::string password);
     /// A table of a contest's room: its contest's id, or 0 for the residents' own.
     Table& openContestTable(int room);
+    Table& openAt(const Table::Place& place, std::string password);
     /// Takes the player away from every table; those where no person or resident is left close.
     void leaveAll(uint32_t uin);
     void closeEmptyTables();

@@ -44,14 +44,14 @@ enum SettingsPopUp { SETTINGS, HELP, FEEDBACK };
 
 /// Where the settings and what they lead to lie: at a table over its bidding box, which may come after them;
 /// elsewhere among the screen's other panels. Notices lie over them all the same.
-constexpr int kTableZOrders[] = {20, 20, 20};
+constexpr int kTableZOrder = 20;
 constexpr int kScreenZOrders[] = {10, 15, 10};
 
 void addPopUp(BaseScene& owner, BaseScene* popUp, SettingsPopUp kind) {
     if (!popUp) return;
     popUp->m_pOwnerScene = &owner;
     const bool isTable = dynamic_cast<BaseGame*>(&owner) != nullptr;
-    owner.addChild(popUp, (isTable ? kTableZOrders : kScreenZOrders)[kind]);
+    owner.addChild(popUp, isTable ? kTableZOrder : kScreenZOrders[kind]);
 }
 
 void fillRoutes() {

@@ -383,9 +383,7 @@ TEST_F(ServerContestsTest, AFriendPlayingInAContestSitsAtATableThatCanBeWatched)
     EXPECT_GT(where.iTableID, 0);
 
     passFor(Millis{120'000}, {&me});
-    me.sitDown(ZONE_CONTEST, SIT_MODE_JOIN_CONTEST, contestant);
-    drain(me);
-    ASSERT_EQ(me.sitDownAnswers.size(), 1u);
+    follow(me, ZONE_CONTEST, SIT_MODE_JOIN_CONTEST, contestant);
     EXPECT_EQ(me.sitDownAnswers[0].iResultID, SVR_RESULT_OK);
     EXPECT_GE(me.sitDownAnswers[0].nSeatID, Table::kFirstViewerSeat) << "a contest seat is for its players";
     const auto watcher = me.all<WatcherMsg>();
@@ -415,9 +413,7 @@ TEST_F(ServerContestsTest, AWatcherIsToldThatTheRoundIsOverAndSeesNoBoardOfTheNe
         RawClient viewerLink(server->port());
         TablePlayer viewer(viewerLink);
         ASSERT_EQ(logIn(viewerLink, 2).iResultID, SVR_RESULT_OK);
-        viewer.sitDown(ZONE_CONTEST, SIT_MODE_JOIN_CONTEST, followed);
-        drain(viewer);
-        ASSERT_EQ(viewer.sitDownAnswers.size(), 1u);
+        follow(viewer, ZONE_CONTEST, SIT_MODE_JOIN_CONTEST, followed);
         ASSERT_GE(viewer.seat, Table::kFirstViewerSeat);
         const std::vector<WatcherMsg> watched = viewer.all<WatcherMsg>();
         ASSERT_EQ(watched.size(), 1u);

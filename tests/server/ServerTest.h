@@ -106,6 +106,13 @@ protected:
             player.take(*package);
         }
     }
+    /// Sits the player, logged in, down at the table of the friend whom they follow: in a seat, or among the
+    /// viewers. The answer is their first.
+    void follow(TablePlayer& player, int16_t zone, TarenZoneProto::E_SIT_MODE mode, uint32_t friendUin) {
+        player.sitDown(zone, mode, friendUin);
+        drain(player);
+        ASSERT_EQ(player.sitDownAnswers.size(), 1u);
+    }
     bool awaitEnd(RawClient& client) {
         return eventually([&] { return poll(), client.hasEnded(); });
     }

@@ -61,6 +61,14 @@ protected:
         pass(Table::kFillDelay);
         drain(player);
     }
+    /// Logs in and sits down by quick play, which brings the player to the table where `other` waits.
+    void sitBeside(RawClient& client, TablePlayer& player, int account, const TablePlayer& other) {
+        ASSERT_EQ(logIn(client, account).iResultID, SVR_RESULT_OK);
+        player.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
+        drain(player);
+        ASSERT_EQ(player.sitDownAnswers.size(), 1u);
+        ASSERT_EQ(player.table, other.table);
+    }
     /// Presses 开始; just after a board the computer players take a moment to be ready again.
     void startBoard(TablePlayer& player) {
         player.ready();
@@ -432,12 +440,8 @@ TEST_F(ServerTablesTest, TwoPeopleSitTogetherAndOneWhoLeavesInTheAuctionEscapes)
     RawClient firstLink(server->port()), secondLink(server->port());
     TablePlayer first(firstLink), second(secondLink);
     sitAlone(firstLink, first, 1);
-    ASSERT_EQ(logIn(secondLink, 2).iResultID, SVR_RESULT_OK);
-    second.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
-    drain(second);
-    // Quick play brought the second to the first one's table, in a computer player's place.
-    ASSERT_EQ(second.sitDownAnswers.size(), 1u);
-    EXPECT_EQ(second.table, first.table);
+    // Quick play brings the second to the first one's table, in a computer player's place.
+    sitBeside(secondLink, second, 2, first);
     EXPECT_EQ(second.sitDownAnswers[0].vecPlayerInfos.size(), 4u);
     drain(first);
     ASSERT_GE(first.roomEvents.size(), 2u);
@@ -489,10 +493,7 @@ TEST_F(ServerTablesTest, ChangingTableLeavesTheOldOneForAnother) {
 
     // Quick play brings someone else to the table where the first now waits; changing again leaves them
     // there.
-    ASSERT_EQ(logIn(secondLink, 2).iResultID, SVR_RESULT_OK);
-    second.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
-    drain(second);
-    ASSERT_EQ(second.table, first.table);
+    sitBeside(secondLink, second, 2, first);
     const int shared = first.table;
     first.sitDown(ZONE_ONLINE, SIT_MODE_CHANGE);
     drain(first);
@@ -570,9 +571,7 @@ TEST_F(ServerTablesTest, ResidentsWaitPlayAndWatchAndAFollowerJoinsThem) {
     RawClient link(server->port());
     TablePlayer follower(link);
     ASSERT_EQ(logIn(link, 1).iResultID, SVR_RESULT_OK);
-    follower.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, residentDoing(Waiting));
-    drain(follower);
-    ASSERT_EQ(follower.sitDownAnswers.size(), 1u);
+    follow(follower, ZONE_ONLINE, SIT_MODE_JOIN, residentDoing(Waiting));
     EXPECT_EQ(follower.sitDownAnswers[0].iResultID, SVR_RESULT_OK);
     EXPECT_LT(follower.seat, kSeatCount);
     EXPECT_EQ(follower.table, waiting.iTableID);
@@ -582,9 +581,7 @@ TEST_F(ServerTablesTest, ResidentsWaitPlayAndWatchAndAFollowerJoinsThem) {
     RawClient second(server->port());
     TablePlayer viewer(second);
     ASSERT_EQ(logIn(second, 2).iResultID, SVR_RESULT_OK);
-    viewer.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, residentDoing(Watching));
-    drain(viewer);
-    ASSERT_EQ(viewer.sitDownAnswers.size(), 1u);
+    follow(viewer, ZONE_ONLINE, SIT_MODE_JOIN, residentDoing(Watching));
     EXPECT_GE(viewer.seat, Table::kFirstViewerSeat);
     EXPECT_EQ(viewer.all<WatcherMsg>().size(), 1u);
 
@@ -615,11 +612,7 @@ TEST_F(ServerTablesTest, AfterABoardTheComputerPlayersAreReadyAgainAndANewcomerI
     // Whoever sits down now is told the same of them; the one who played is not ready until they press.
     RawClient newcomerLink(server->port());
     TablePlayer newcomer(newcomerLink);
-    ASSERT_EQ(logIn(newcomerLink, 2).iResultID, SVR_RESULT_OK);
-    newcomer.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
-    drain(newcomer);
-    ASSERT_EQ(newcomer.sitDownAnswers.size(), 1u);
-    ASSERT_EQ(newcomer.table, me.table);
+    sitBeside(newcomerLink, newcomer, 2, me);
     for (const TPlayerInfo& player : newcomer.sitDownAnswers[0].vecPlayerInfos) {
         const bool computer = player.tUserID.uUin <= 9;
         EXPECT_EQ(player.ePlayerStatus, computer ? PLAYER_STATUS_READY : PLAYER_STATUS_SEATED)
@@ -631,10 +624,7 @@ TEST_F(ServerTablesTest, APersonWhoKeepsAnotherWaitingIsRemovedAndTheOtherIsDeal
     RawClient firstLink(server->port()), secondLink(server->port());
     TablePlayer first(firstLink), second(secondLink);
     sitAlone(firstLink, first, 1);
-    ASSERT_EQ(logIn(secondLink, 2).iResultID, SVR_RESULT_OK);
-    second.sitDown(ZONE_ONLINE, SIT_MODE_QUICK);
-    drain(second);
-    ASSERT_EQ(second.table, first.table);
+    sitBeside(secondLink, second, 2, first);
     const auto removals = [](const TablePlayer& player) {
         std::vector<TNotifyPlayerRemoved> found;
         for (const TRoomEvent& event : player.roomEvents) {
@@ -693,9 +683,7 @@ TEST_F(ServerTablesTest, AResidentsTablePlaysOnWhenAPersonWhoSatThereBetweenBoar
     TablePlayer follower(link);
     ASSERT_EQ(logIn(link, 1).iResultID, SVR_RESULT_OK);
     ASSERT_TRUE(betweenBoards());
-    follower.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
-    drain(follower);
-    ASSERT_EQ(follower.sitDownAnswers.size(), 1u);
+    follow(follower, ZONE_ONLINE, SIT_MODE_JOIN, resident);
     ASSERT_LT(follower.seat, kSeatCount);
     const auto& seated = follower.sitDownAnswers[0].vecPlayerInfos;
     const auto mine =
@@ -719,9 +707,7 @@ TEST_F(ServerTablesTest, AResidentsTablePlaysOnWhenAPersonWhoSatThereBetweenBoar
     RawClient second(server->port());
     TablePlayer friendOf(second);
     ASSERT_EQ(logIn(second, 2).iResultID, SVR_RESULT_OK);
-    friendOf.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
-    drain(friendOf);
-    ASSERT_EQ(friendOf.sitDownAnswers.size(), 1u);
+    follow(friendOf, ZONE_ONLINE, SIT_MODE_JOIN, resident);
     EXPECT_GE(friendOf.seat, Table::kFirstViewerSeat);
     ASSERT_TRUE(playUntil({&friendOf}, [&] { return !friendOf.all<SendCardsMsg>().empty(); }));
 }
@@ -741,9 +727,7 @@ TEST_F(ServerTablesTest, AResidentsTablePlaysOnAfterAVisitorWhoTookASeatHasGone)
         std::optional<RawClient> link(std::in_place, server->port());
         TablePlayer visitor(*link);
         ASSERT_EQ(logIn(*link, midBoard ? 2 : 1).iResultID, SVR_RESULT_OK);
-        visitor.sitDown(ZONE_ONLINE, SIT_MODE_JOIN, resident);
-        drain(visitor);
-        ASSERT_EQ(visitor.sitDownAnswers.size(), 1u);
+        follow(visitor, ZONE_ONLINE, SIT_MODE_JOIN, resident);
         ASSERT_LT(visitor.seat, kSeatCount);
         if (midBoard) {
             visitor.ready();

@@ -15,15 +15,13 @@ bool isFollowing() {
     return followed != 0 && followed != GameInfoModel::kNoUin;
 }
 
-void openTable(ZoneId zone, int contestId) {
-    if (zone == ZONE_CONTEST) {
-        Routes::get().resumeContestTable(contestId);
-        return;
-    }
+Scene* openTable(ZoneId zone, int contestId) {
+    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable(contestId);
     auto* table = SingleGameScene::create();
-    if (!table) return;
+    if (!table) return nullptr;
     table->setCurGameState(zone);
     Director::getInstance().replaceScene(table);
+    return table;
 }
 
 void watchAgain(ZoneId zone) {

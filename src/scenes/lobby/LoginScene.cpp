@@ -9,11 +9,11 @@
 #include "net/proto/SvrCmdId.h"
 #include "net/session/MsgSDK.h"
 #include "net/update/CUpdateGameHelper.h"
+#include "scenes/lobby/GameResume.h"
 #include "scenes/lobby/MatchCenterScene.h"
 #include "scenes/lobby/StartScene.h"
 #include "scenes/table/SingleGameScene.h"
 #include "ui/Loading.h"
-#include "ui/Routes.h"
 #include "ui/Widgets.h"
 #include "util/Utils.h"
 
@@ -33,22 +33,9 @@ void setStatus(LoginStatus status) {
     login().setLoginStatus(status);
 }
 
-bool isFollowing() {
-    const uint32_t followed = GameInfoModel::Get()->followedUin;
-    return followed != 0 && followed != GameInfoModel::kNoUin;
-}
-
 Scene* replaceBy(Scene* scene) {
     if (scene) Director::getInstance().replaceScene(scene);
     return scene;
-}
-
-/// The table of a game that was left unfinished; it asks the server for the game itself.
-Scene* resumeTable(ZoneId zone) {
-    if (zone == ZONE_CONTEST) return Routes::get().resumeContestTable(login().replayContestId());
-    SingleGameScene* table = SingleGameScene::create();
-    if (table) table->setCurGameState(zone);
-    return replaceBy(table);
 }
 
 std::string quotaAnnouncement() {
@@ -65,15 +52,16 @@ LoginScene::NextScene LoginScene::openSceneAfterLogin() {
     const auto zone = static_cast<ZoneId>(login().getGameReplay().iZoneID);
     switch (login().getGameState()) {
         case GameState::GAME_STATE_WATCHING:
-            if (!isFollowing()) return {replaceBy(StartScene::create())};
+            if (!resume::isFollowing()) return {replaceBy(StartScene::create())};
             BaseGame::zoneID = zone;
             MsgSDK::Get()->requestReplay(zone);
             // A contest cannot be watched, so the player waits in the lobby.
             if (zone != ZONE_CONTEST) return {replaceBy(SingleGameScene::create())};
             GameInfoModel::Get()->followedUin = 0;
             return {replaceBy(StartScene::create())};
-        case GameState::GAME_STATE_PLAYING: return {resumeTable(zone)};
-        case GameState::GAME_STATE_CONTEST_PLAYING: return {resumeTable(zone), false};
+        case GameState::GAME_STATE_PLAYING: return {resume::openTable(zone, login().replayContestId())};
+        case GameState::GAME_STATE_CONTEST_PLAYING:
+            return {resume::openTable(zone, login().replayContestId()), false};
         case GameState::GAME_STATE_CONTEST_SIGNUP: {
             // The server keeps the sign-up and seats the player when the contest begins: the contest's
             // detail tells them so, and takes them to the table then.

@@ -62,21 +62,32 @@ bool LeiJiDeFenScene::init() {
     return true;
 }
 
+Widget* LeiJiDeFenScene::addRow() {
+    Widget* row = m_list ? loadLayout(kRowLayout) : nullptr;
+    if (!row) return nullptr;
+    m_list->addChild(row);
+    setText(row->seek<Text>("Label_mingCi"), std::to_string(m_nextNumber++) + ".");
+    return row;
+}
+
+bool LeiJiDeFenScene::addRowWithoutFigures(const char* text) {
+    Widget* row = addRow();
+    if (!row) return false;
+    setText(row->seek<Text>("Label_isJu"), text);
+    hideBoardFigures(*row);
+    return true;
+}
+
 void LeiJiDeFenScene::setDetailInfo(int declarer, int contract, int doubled, int vulnerability, int won,
                                     int score, int eastWestTricks, int northSouthTricks, int passedOut) {
-    if (!m_list) return;
-    Widget* row = loadLayout(kRowLayout);
-    if (!row) return;
-    m_list->addChild(row);
-    const auto label = [row](const char* name) { return row->seek<Text>(name); };
-    const auto image = [row](const char* name) { return row->seek<ImageView>(name); };
-
-    setText(label("Label_mingCi"), std::to_string(m_nextNumber++) + ".");
     if (passedOut == 1) {
-        setText(label("Label_isJu"), "无人叫牌，本局结束！");
-        hideBoardFigures(*row);
+        addRowWithoutFigures("无人叫牌，本局结束！");
         return;
     }
+    Widget* row = addRow();
+    if (!row) return;
+    const auto label = [row](const char* name) { return row->seek<Text>(name); };
+    const auto image = [row](const char* name) { return row->seek<ImageView>(name); };
 
     setText(label("Label_fangWei"), textOf(kCompassTexts, declarer));
     showScaled(image("dingYueNum"), levelPicture(contract));
@@ -90,14 +101,8 @@ void LeiJiDeFenScene::setDetailInfo(int declarer, int contract, int doubled, int
 }
 
 void LeiJiDeFenScene::setNextBoard(int board) {
-    if (!m_list) return;
-    for (; m_nextNumber < board; ++m_nextNumber) {
-        Widget* row = loadLayout(kRowLayout);
-        if (!row) return;
-        m_list->addChild(row);
-        setText(row->seek<Text>("Label_mingCi"), std::to_string(m_nextNumber) + ".");
-        setText(row->seek<Text>("Label_isJu"), kUnseenBoard);
-        hideBoardFigures(*row);
+    while (m_nextNumber < board) {
+        if (!addRowWithoutFigures(kUnseenBoard)) return;
     }
 }
 

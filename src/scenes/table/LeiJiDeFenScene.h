@@ -32,6 +32,11 @@ public:
     void onListViewItemEvent(engine::Ref*, engine::ListViewEventType) {}
 
 private:
+    /// The next row, numbered; null without the list or its layout.
+    engine::Widget* addRow();
+    /// A row of one line of text, for a board without a contract to show; false when none could be added.
+    bool addRowWithoutFigures(const char* text);
+
     engine::ListView* m_list = nullptr;
     int m_nextNumber = 1;
 };

@@ -99,7 +99,7 @@ void MatchGameScene::gotoHall(bool leave) {
 void MatchGameScene::onSeatTaken() {
     // A table that the lobby opened on the contest's start, or one that came back, learns its contest from
     // where the server seats the player: the room of a contest table is its contest.
-    if (m_contestId == -1) learnContest(GameInfoModel::Get()->getSitDownInfo().nRoomID);
+    learnContest(GameInfoModel::Get()->getSitDownInfo().nRoomID);
     toast("比赛开始");
     startGame();
     if (!isWatching()) GameInfoModel::Get()->followedUin = GameInfoModel::kNoUin;
