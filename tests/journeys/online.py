@@ -21,6 +21,8 @@ BIN = Path(os.environ["BIN"])
 PACE = 8
 # Real seconds between two glances at a screen.
 GLANCE = 0.05
+# How a contest table's line of the board just ended begins.
+CONTEST_RESULTS = ("恭喜你!", "很遗憾!")
 
 # A stand-in for the driver, for the tests of the programs that run it: it answers like the driver until its
 # fault, "crash" or "hang", strikes at the given command; a back key flips the scene to the lobby and back
@@ -368,6 +370,10 @@ class Screen:
 
     def shows_result(self):
         return self.has("Button_close") and self.has("Label_impNum")
+
+    def shows_contest_line(self):
+        """Whether a contest table shows its line of the board just ended."""
+        return self.text("Label_1") in CONTEST_RESULTS
 
 
 def strip_of(card):

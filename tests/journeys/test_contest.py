@@ -103,7 +103,7 @@ class WholeRound(ContestCase):
 
         def play(screen):
             number = board_number(screen)
-            if screen.has("Label_score") and screen.text("Label_1") in ("恭喜你!", "很遗憾!") and number:
+            if screen.has("Label_score") and screen.shows_contest_line() and number:
                 scores.setdefault(number, screen.text("Label_score"))
             if screen.shows_text(PASSED_OUT) and number:
                 passed_out.add(number)
